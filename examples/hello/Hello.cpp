@@ -1,0 +1,38 @@
+// The smallest Bevel program: the desktop and the pointer, until Alt+X.
+
+#include "toolkit/core/Event.h"
+#include "toolkit/core/StartUp.h"
+#include "toolkit/devices/Mouse.h"
+#include "toolkit/devices/Screen.h"
+#include "toolkit/devices/Tick.h"
+
+using namespace bevel;
+
+namespace {
+
+constexpr uint8_t kDesktopColour = 3;
+constexpr uint8_t kAltX = 0x2D;
+
+bool IsAltX(const Event& e) { return e.HasKey && e.Extended && e.Key == kAltX; }
+
+}  // namespace
+
+int ProgramMain() {
+  StartUp();
+  OpenGraphics();
+  ScreenRect = Rect{0, 0, GetMaxX(), GetMaxY()};
+  SetFillStyle(1, kDesktopColour);
+  Bar(0, 0, GetMaxX(), GetMaxY());
+  ResetMouse();
+  ShowMouse();
+  SetClip(ScreenRect.X1, ScreenRect.Y1, ScreenRect.X2, ScreenRect.Y2, true);
+
+  InstallTick();
+  Event e;
+  do {
+    GetEvent(e);
+  } while (!IsAltX(e));
+  RemoveTick();
+  CloseGraphics();
+  return 0;
+}

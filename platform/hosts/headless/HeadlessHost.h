@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "platform/pc/Host.h"
+
+namespace headless {
+
+// A sound the speaker made: `Hz` from `Start` until `End`, in virtual microseconds.
+struct ToneSpan {
+  uint16_t Hz;
+  uint64_t Start, End;
+};
+
+// A host without a display: virtual time, input from a driver (a script, or a test), a tone log.
+// The clock advances by kQuantum at every input poll and jumps ahead when the program waits, to
+// its deadline or to the driver's next action, whichever is first. Nothing depends on the real
+// clock, so a run repeats exactly.
+class HeadlessHost : public pc::Host {
+ public:
+  static constexpr uint64_t kQuantum = 1000;  // one millisecond per input poll
+  static constexpr uint64_t kNever = std::numeric_limits<uint64_t>::max();
+
+  // What acts on the machine at given virtual times.
+  class Driver {
+   public:
+    virtual ~Driver() = default;
+    // Carries out every action due at or before `now`.
+    virtual void Run(pc::Machine& pc, uint64_t now) = 0;
+    // The time of the next action, or kNever.
+    virtual uint64_t NextTime() const = 0;
+  };
+
+  void SetDriver(Driver* driver) { driver_ = driver; }
+
+  uint64_t Now() override { return now_; }
+  void Poll(pc::Machine& pc) override;
+  void WaitUntil(pc::Machine& pc, uint64_t deadline) override;
+  void Present(pc::Machine&, const pc::Box&) override {}
+  uint64_t FrameInterval() const override { return 0; }
+  void Tone(uint16_t hz) override;
+  void WarpPointer(int, int) override {}
+  // Noon of a fixed day, plus virtual time: random placements repeat from run to run.
+  pc::DayTime TimeOfDay() override;
+
+  // Every tone that sounded after `since`, a tone still sounding ending now.
+  std::vector<ToneSpan> TonesSince(uint64_t since) const;
+
+ private:
+  void RunDriver(pc::Machine& pc);
+
+  uint64_t now_ = 0;
+  Driver* driver_ = nullptr;
+  std::vector<ToneSpan> tones_;  // the last one open (End unset) while the speaker sounds
+  bool sounding_ = false;
+};
+
+}  // namespace headless

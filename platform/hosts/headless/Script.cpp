@@ -1,0 +1,169 @@
+#include "platform/hosts/headless/Script.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "platform/hosts/headless/KeyNames.h"
+#include "platform/hosts/headless/ScriptLine.h"
+
+namespace headless {
+
+namespace {
+
+constexpr uint32_t kClickHoldMs = 120;
+constexpr uint32_t kKeyGapMs = 30;
+
+Key FindKey(const ScriptLine& l, std::string_view name) {
+  if (std::optional<Key> key = KeyNames::Find(name)) return *key;
+  l.Fail("unknown key " + ScriptLine::Quoted(name));
+}
+
+Modifier FindModifier(const ScriptLine& l, std::string_view name) {
+  if (std::optional<Modifier> m = KeyNames::FindModifier(name)) return *m;
+  l.Fail("cannot hold " + ScriptLine::Quoted(name) + ": only lshift, rshift, ctrl and alt");
+}
+
+uint16_t ButtonBit(const ScriptLine& l) {
+  if (l.Size() == 1 || l.Word(1) == "left") return 1;
+  if (l.Word(1) == "right") return 2;
+  if (l.Word(1) == "middle") return 4;
+  l.Fail("unknown button " + ScriptLine::Quoted(l.Word(1)));
+}
+
+void Keystroke(const ScriptLine& l, const Key& key) {
+  l.Add(step::Press{key});
+  l.Add(step::Wait{kKeyGapMs});
+}
+
+std::string Describe(char c) {
+  if (c > ' ' && c < 0x7F) return ScriptLine::Quoted(std::string_view(&c, 1));
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned char>(c));
+  return std::string("byte ") + hex;
+}
+
+void Wait(const ScriptLine& l) {
+  l.Arguments("wait", 1, 1, 1);
+  l.Add(step::Wait{l.Ms(1)});
+}
+
+void Move(const ScriptLine& l) {
+  l.Arguments("move", 1, 2, 2);
+  l.Add(step::Move{l.X(1), l.Y(2)});
+}
+
+void Down(const ScriptLine& l) {
+  l.Arguments("down", 1, 0, 1);
+  l.Add(step::Button{ButtonBit(l), true});
+}
+
+void Up(const ScriptLine& l) {
+  l.Arguments("up", 1, 0, 1);
+  l.Add(step::Button{ButtonBit(l), false});
+}
+
+void Click(const ScriptLine& l) {
+  l.Arguments("click", 1, 2, 2);
+  l.Add(step::Move{l.X(1), l.Y(2)});
+  l.Add(step::Button{1, true});
+  l.Add(step::Wait{kClickHoldMs});
+  l.Add(step::Button{1, false});
+  l.Add(step::Wait{kClickHoldMs});
+}
+
+void KeyCommand(const ScriptLine& l) {
+  l.Arguments("key", 1, 1, 1);
+  Keystroke(l, FindKey(l, l.Word(1)));
+}
+
+void Type(const ScriptLine& l) {
+  if (l.Rest().empty()) l.Fail("\"type\" needs text");
+  for (char c : l.Rest()) {
+    const std::optional<Key> key = KeyNames::Find(c == ' ' ? "space" : std::string_view(&c, 1));
+    if (!key) l.Fail("no key types " + Describe(c));
+    Keystroke(l, *key);
+  }
+}
+
+void Hold(const ScriptLine& l) {
+  l.Arguments("hold", 1, 1, 1);
+  l.Add(step::Hold{FindModifier(l, l.Word(1))});
+}
+
+void Let(const ScriptLine& l) {
+  l.Arguments("let", 1, 1, 1);
+  l.Add(step::Let{FindModifier(l, l.Word(1))});
+}
+
+void Shot(const ScriptLine& l) {
+  l.Arguments("shot", 1, 1, 1);
+  l.Add(step::Shot{std::string(l.Word(1))});
+}
+
+void ExpectRect(const ScriptLine& l) {
+  l.Arguments("expect rect", 2, 5, 5);
+  const pc::Box area{l.X(2, "x1"), l.Y(3, "y1"), l.X(4, "x2"), l.Y(5, "y2")};
+  if (area.Empty()) l.Fail("the rectangle has its corners the wrong way round");
+  l.Add(step::ExpectRect{area, l.Colour(6)});
+}
+
+void Expect(const ScriptLine& l) {
+  if (l.Size() == 1) l.Fail("\"expect\" needs pixel, rect, tone or ended");
+  const std::string_view what = l.Word(1);
+  if (what == "pixel") {
+    l.Arguments("expect pixel", 2, 3, 3);
+    l.Add(step::ExpectPixel{l.X(2), l.Y(3), l.Colour(4)});
+  } else if (what == "rect") {
+    ExpectRect(l);
+  } else if (what == "tone") {
+    l.Arguments("expect tone", 2, 2, 2);
+    l.Add(step::ExpectTone{static_cast<uint16_t>(l.Number(2, "frequency", 1, 65535)), l.Ms(3)});
+  } else if (what == "ended") {
+    l.Arguments("expect ended", 2, 0, 0);
+    l.Add(step::ExpectEnded{});
+  } else {
+    l.Fail("unknown expectation " + ScriptLine::Quoted(what));
+  }
+}
+
+struct Command {
+  std::string_view Name;
+  void (*Parse)(const ScriptLine&);
+};
+
+constexpr std::array<Command, 11> kCommands{{
+    {"wait", Wait},
+    {"move", Move},
+    {"down", Down},
+    {"up", Up},
+    {"click", Click},
+    {"key", KeyCommand},
+    {"type", Type},
+    {"hold", Hold},
+    {"let", Let},
+    {"shot", Shot},
+    {"expect", Expect},
+}};
+
+void ParseLine(const ScriptLine& line) {
+  if (line.Empty()) return;
+  for (const Command& c : kCommands) {
+    if (c.Name == line.Word(0)) return c.Parse(line);
+  }
+  line.Fail("unknown command " + ScriptLine::Quoted(line.Word(0)));
+}
+
+}  // namespace
+
+Script Script::Parse(std::istream& in) {
+  Script script;
+  std::string text;
+  for (int number = 1; std::getline(in, text); ++number) {
+    ParseLine(ScriptLine(number, text, script.steps_));
+  }
+  return script;
+}
+
+}  // namespace headless

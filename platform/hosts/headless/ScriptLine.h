@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/hosts/headless/Step.h"
+
+namespace headless {
+
+// One line of a script being parsed: its words, and the steps it adds to the script. Every
+// accessor checks what it reads and throws ScriptError, naming the line, when it is wrong.
+//
+// A `#` that begins a word starts a comment, so `type C#` still types both characters. Words are
+// separated by blanks; Rest() keeps the blanks inside the text after the command.
+class ScriptLine {
+ public:
+  // `text` must outlive the line; `out` receives its steps.
+  ScriptLine(int number, std::string_view text, std::vector<Step>& out);
+
+  bool Empty() const { return words_.empty(); }
+  std::size_t Size() const { return words_.size(); }
+  std::string_view Word(std::size_t index) const { return words_[index]; }
+  // The text after the command and its blanks, trailing blanks cut.
+  std::string_view Rest() const { return rest_; }
+
+  [[noreturn]] void Fail(const std::string& what) const;
+  void Add(Action a) const { out_.push_back({number_, std::move(a)}); }
+
+  // Checks that there are `least` to `most` words after the first `first`, which name the
+  // command `name`.
+  void Arguments(std::string_view name, std::size_t first, std::size_t least,
+                 std::size_t most) const;
+  // Word `index` as a whole decimal number from `least` to `most`; `what` names it in errors.
+  long long Number(std::size_t index, std::string_view what, long long least, long long most) const;
+  int X(std::size_t index, std::string_view what = "x") const;
+  int Y(std::size_t index, std::string_view what = "y") const;
+  uint8_t Colour(std::size_t index) const;
+  uint32_t Ms(std::size_t index) const;
+
+  static std::string Quoted(std::string_view word) { return "\"" + std::string(word) + "\""; }
+
+ private:
+  int number_;
+  std::vector<std::string_view> words_;
+  std::string_view rest_;
+  std::vector<Step>& out_;
+};
+
+}  // namespace headless

@@ -1,0 +1,137 @@
+#include "platform/hosts/headless/ScriptRunner.h"
+
+#include <utility>
+
+#include "platform/hosts/headless/PngWriter.h"
+
+namespace headless {
+
+namespace {
+
+// Dispatches a variant to one overloaded lambda per alternative.
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+PngWriter::Palette PaletteOf(const pc::Vga& vga) {
+  PngWriter::Palette palette;
+  for (int i = 0; i < 16; ++i) palette[i] = vga.Rgb(i);
+  return palette;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(Script script, HeadlessHost& host, std::ostream& report)
+    : script_(std::move(script)), host_(host), report_(report), expectations_(host) {}
+
+void ScriptRunner::Run(pc::Machine& pc, uint64_t now) {
+  const std::vector<Step>& steps = script_.Steps();
+  while (next_ < steps.size() && due_ <= now) Execute(pc, steps[next_++], now);
+  if (next_ == steps.size() && due_ <= now && !switchedOff_) {
+    switchedOff_ = true;
+    pc.SwitchOff();
+  }
+}
+
+uint64_t ScriptRunner::NextTime() const {
+  return switchedOff_ ? HeadlessHost::kNever : due_;
+}
+
+void ScriptRunner::RunProgram(pc::Machine& pc, const std::function<void()>& program) {
+  // Detaches the runner however the program leaves, so the host never calls a finished runner.
+  struct Attachment {
+    HeadlessHost& Host;
+    ~Attachment() { Host.SetDriver(nullptr); }
+  } attachment{host_};
+  host_.SetDriver(this);
+  try {
+    program();
+  } catch (const pc::PowerOff&) {
+  }
+  FinishAfterEnd(pc);
+}
+
+std::string ScriptRunner::Summary() const {
+  return std::to_string(passed_) + " passed, " + std::to_string(failed_) + " failed";
+}
+
+void ScriptRunner::Execute(pc::Machine& pc, const Step& s, uint64_t now) {
+  if (DrivesProgram(s.Does)) {
+    Drive(pc, s.Does, now);
+  } else {
+    Judge(pc, s, now);
+  }
+}
+
+void ScriptRunner::Drive(pc::Machine& pc, const Action& a, uint64_t now) {
+  std::visit(
+      Overloaded{
+          [&](const step::Wait& w) { due_ = now + uint64_t{w.Ms} * 1000; },
+          [&](const step::Move& m) { pc.PointerMoved(m.X, m.Y); },
+          [&](const step::Button& b) {
+            buttons_ = b.Down ? buttons_ | b.Bit : buttons_ & ~b.Bit;
+            pc.ButtonsChanged(buttons_);
+          },
+          [&](const step::Press& p) { ScriptKeyboard::Send(pc, keyboard_.Press(p.Pressed)); },
+          [&](const step::Hold& h) { ScriptKeyboard::Send(pc, keyboard_.Hold(h.Held)); },
+          [&](const step::Let& l) { ScriptKeyboard::Send(pc, keyboard_.Let(l.Released)); },
+          [](const auto&) {},
+      },
+      a);
+}
+
+void ScriptRunner::Judge(pc::Machine& pc, const Step& s, uint64_t now) {
+  const pc::Vga& vga = pc.vga();
+  std::visit(
+      Overloaded{
+          [&](const step::Shot& shot) {
+            // A shot that is written counts neither way; one that is not is a failure.
+            if (auto failure = TakeShot(shot, vga)) Fail(s.Line, *failure);
+          },
+          [&](const step::ExpectPixel& e) { Record(s.Line, Expectations::Check(e, vga)); },
+          [&](const step::ExpectRect& e) { Record(s.Line, Expectations::Check(e, vga)); },
+          [&](const step::ExpectTone& e) { Record(s.Line, expectations_.Check(e, now)); },
+          [&](const step::ExpectEnded& e) { Record(s.Line, Expectations::Check(e, ended_)); },
+          [](const auto&) {},
+      },
+      s.Does);
+}
+
+std::optional<std::string> ScriptRunner::TakeShot(const step::Shot& shot,
+                                                  const pc::Vga& vga) const {
+  const std::span<const uint8_t> pixels(vga.Pixels(), pc::Vga::kWidth * pc::Vga::kHeight);
+  return PngWriter::Write(shot.File, pixels, pc::Vga::kWidth, pc::Vga::kHeight, PaletteOf(vga));
+}
+
+void ScriptRunner::FinishAfterEnd(pc::Machine& pc) {
+  ended_ = true;
+  bool reported = false;
+  const std::vector<Step>& steps = script_.Steps();
+  for (; next_ < steps.size(); ++next_) {
+    const Step& s = steps[next_];
+    if (!DrivesProgram(s.Does)) {
+      Judge(pc, s, host_.Now());
+    } else if (!reported) {
+      reported = true;
+      Fail(s.Line, "the program ended before the script did");
+    }
+  }
+}
+
+void ScriptRunner::Record(int line, const std::optional<std::string>& failure) {
+  if (failure) {
+    Fail(line, *failure);
+  } else {
+    ++passed_;
+  }
+}
+
+void ScriptRunner::Fail(int line, const std::string& what) {
+  ++failed_;
+  report_ << "line " << line << ": " << what << '\n';
+}
+
+}  // namespace headless

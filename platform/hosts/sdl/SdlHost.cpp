@@ -1,0 +1,308 @@
+#include "platform/hosts/sdl/SdlHost.h"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <ctime>
+#include <stdexcept>
+
+#include "platform/hosts/sdl/QuietStderr.h"
+#include "platform/pc/Machine.h"
+#include "platform/pc/Vga.h"
+
+namespace sdl {
+
+namespace {
+
+using pc::Vga;
+
+constexpr int kSampleRate = 48000;
+constexpr uint64_t kCloseGrace = 3'000'000;  // then a program that ignores Alt+X is switched off
+constexpr uint64_t kAltXRepeat = 100'000;    // a program may have dropped the last Alt+X
+constexpr uint32_t kBlack = 0xFF000000;
+constexpr uint8_t kAltMake = 0x38, kXMake = 0x2D, kBreak = 0x80;
+
+[[noreturn]] void Fail() {
+  throw std::runtime_error(SDL_GetError());
+}
+
+// The largest whole scale at which the screen fits the display's usable area.
+int InitialScale() {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  return std::max(1, std::min(usable.w / Vga::kWidth, usable.h / Vga::kHeight));
+}
+
+uint16_t ButtonBit(uint8_t button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT:
+      return 1;
+    case SDL_BUTTON_RIGHT:
+      return 2;
+    case SDL_BUTTON_MIDDLE:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+SdlHost::SdlHost(const std::string& title)
+    : frame_(Vga::kWidth * Vga::kHeight, kBlack), wave_(kSampleRate) {
+  // Drawn in software: a 640 x 480 screen needs no GPU, and opening a GPU context would cost some
+  // 70 MB and 70 ms before the first frame. SDL's own environment variables may still choose.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const int scale = InitialScale();
+  window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 Vga::kWidth * scale, Vga::kHeight * scale,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window_) Fail();
+  // No vsync: the machine already presents at most once per frame interval.
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+  if (!renderer_) Fail();
+  CreateTexture();
+  SDL_ShowCursor(SDL_DISABLE);  // the machine draws its own pointer
+  SDL_StartTextInput();
+  UpdateFrameInterval();
+  Show();
+}
+
+SdlHost::~SdlHost() {
+  // The callback reads wave_, which must outlive the device.
+  if (audio_ != 0) SDL_CloseAudioDevice(audio_);
+}
+
+uint64_t SdlHost::Now() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+pc::DayTime SdlHost::TimeOfDay() {
+  using namespace std::chrono;
+  const auto now = system_clock::now();
+  const std::time_t seconds = system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+  return {static_cast<uint8_t>(local.tm_hour), static_cast<uint8_t>(local.tm_min),
+          static_cast<uint8_t>(local.tm_sec), static_cast<uint8_t>(ms / 10)};
+}
+
+void SdlHost::Poll(pc::Machine& pc) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Handle(pc, event);
+  if (closedAt_) FollowUpClose(pc);
+}
+
+void SdlHost::WaitUntil(pc::Machine& pc, uint64_t deadline) {
+  if (closedAt_) deadline = std::min(deadline, *closedAt_ + kCloseGrace);
+  const uint64_t now = Now();
+  if (deadline > now) {
+    // Rounded up: a wait cut short by rounding down would come back early and spin.
+    const uint64_t ms = (deadline - now + 999) / 1000;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<uint64_t>(ms, INT_MAX)));
+  }
+  Poll(pc);
+}
+
+void SdlHost::Present(pc::Machine& pc, const pc::Box& changed) {
+  if (closedAt_) return;
+  uint32_t* origin = &frame_[changed.Y1 * Vga::kWidth + changed.X1];
+  pc.Compose(changed, origin, Vga::kWidth);
+  const SDL_Rect rect{changed.X1, changed.Y1, changed.X2 - changed.X1 + 1,
+                      changed.Y2 - changed.Y1 + 1};
+  SDL_UpdateTexture(texture_.get(), &rect, origin, Vga::kWidth * sizeof(uint32_t));
+  Show();
+  // Opening an audio device can take a tenth of a second; the first frame does not wait for it.
+  if (!audioTried_) OpenAudio();
+}
+
+void SdlHost::Tone(uint16_t hz) {
+  wave_.SetFrequency(hz);
+  if (!audioTried_ && hz != 0) OpenAudio();
+}
+
+void SdlHost::WarpPointer(int x, int y) {
+  // Only a pointer over the window is the program's to move.
+  if (closedAt_ || SDL_GetMouseFocus() != window_.get()) return;
+  const ViewTransform::Point p = view_.ToWindow(x, y);
+  SDL_WarpMouseInWindow(window_.get(), p.X, p.Y);
+}
+
+void SdlHost::Handle(pc::Machine& pc, const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      Close(pc);
+      break;
+    case SDL_WINDOWEVENT:
+      HandleWindow(pc, event.window);
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      // The textures are gone with the device; the frame is still here.
+      CreateTexture();
+      Show();
+      break;
+    default:
+      if (!closedAt_) HandleInput(pc, event);
+  }
+}
+
+void SdlHost::HandleInput(pc::Machine& pc, const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+      MovePointer(pc, event.motion.x, event.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      ChangeButton(pc, event.button);
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      Send(pc, keys_.Key(event.key));
+      break;
+    case SDL_TEXTINPUT:
+      Send(pc, keys_.Text(event.text.text));
+      break;
+  }
+}
+
+void SdlHost::HandleWindow(pc::Machine& pc, const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      UpdateFrameInterval();
+      [[fallthrough]];
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_EXPOSED:
+      if (!closedAt_) Show();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      ReleaseInput(pc);
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      Close(pc);
+      break;
+  }
+}
+
+void SdlHost::MovePointer(pc::Machine& pc, int windowX, int windowY) {
+  const ViewTransform::Point p = view_.ToScreen(windowX, windowY);
+  pc.PointerMoved(p.X, p.Y);
+}
+
+void SdlHost::ChangeButton(pc::Machine& pc, const SDL_MouseButtonEvent& event) {
+  MovePointer(pc, event.x, event.y);  // a click need not follow a motion
+  const uint16_t bit = ButtonBit(event.button);
+  if (bit == 0) return;
+  buttons_ = event.state == SDL_PRESSED ? buttons_ | bit : buttons_ & ~bit;
+  pc.ButtonsChanged(buttons_);
+}
+
+void SdlHost::Send(pc::Machine& pc, const std::vector<PcKey>& keys) {
+  for (const PcKey& key : keys) {
+    if (key.IsStroke) {
+      pc.KeyStroke(key.Ch, key.Scan);
+    } else {
+      pc.ScanCode(key.Scan);
+    }
+  }
+}
+
+// The window will not report the release of what is held now.
+void SdlHost::ReleaseInput(pc::Machine& pc) {
+  if (buttons_ != 0) {
+    buttons_ = 0;
+    pc.ButtonsChanged(0);
+  }
+  Send(pc, keys_.ReleaseAll());
+}
+
+void SdlHost::Close(pc::Machine& pc) {
+  if (closedAt_) return;
+  closedAt_ = Now();
+  SDL_HideWindow(window_.get());
+  ReleaseInput(pc);
+  SendAltX(pc);
+}
+
+// Alt+X again whenever the program has taken the last one without ending, and the power off once
+// it has had its time.
+void SdlHost::FollowUpClose(pc::Machine& pc) {
+  const uint64_t now = Now();
+  if (now - *closedAt_ >= kCloseGrace) {
+    pc.SwitchOff();
+  } else if (!pc.keyboard().KeyPressed() && now - altXSentAt_ >= kAltXRepeat) {
+    SendAltX(pc);
+  }
+}
+
+void SdlHost::SendAltX(pc::Machine& pc) {
+  altXSentAt_ = Now();
+  pc.ScanCode(kAltMake);
+  pc.ScanCode(kXMake);
+  pc.KeyStroke(0, kXMake);
+  pc.ScanCode(kXMake | kBreak);
+  pc.ScanCode(kAltMake | kBreak);
+}
+
+void SdlHost::CreateTexture() {
+  texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                   SDL_TEXTUREACCESS_STREAMING, Vga::kWidth, Vga::kHeight));
+  if (!texture_) Fail();
+  SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
+  SDL_UpdateTexture(texture_.get(), nullptr, frame_.data(), Vga::kWidth * sizeof(uint32_t));
+}
+
+void SdlHost::Show() {
+  int outputWidth = 0, outputHeight = 0, windowWidth = 0, windowHeight = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &outputWidth, &outputHeight);
+  SDL_GetWindowSize(window_.get(), &windowWidth, &windowHeight);
+  view_ = ViewTransform(outputWidth, outputHeight, windowWidth, windowHeight);
+  const SDL_Rect screen{view_.Offset().X, view_.Offset().Y, Vga::kWidth * view_.Scale(),
+                        Vga::kHeight * view_.Scale()};
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_.get());
+  SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &screen);
+  SDL_RenderPresent(renderer_.get());
+}
+
+void SdlHost::UpdateFrameInterval() {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_.get());
+  const int hz =
+      display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+          ? mode.refresh_rate
+          : 60;
+  frameInterval_ = 1'000'000 / hz;
+}
+
+void SdlHost::OpenAudio() {
+  audioTried_ = true;
+  // Some audio back ends report a missing sound card on standard error themselves, line after
+  // line; without a device the host is meant to run silently.
+  const QuietStderr quiet;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  SDL_AudioSpec want{};
+  want.freq = kSampleRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = 1024;
+  want.callback = FillAudio;
+  want.userdata = &wave_;
+  // SDL converts to what the device needs, so the wave always gets the format asked for.
+  audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  if (audio_ == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  SDL_PauseAudioDevice(audio_, 0);
+}
+
+// Generated here, buffer by buffer, so a tone never outlasts the speaker's setting.
+void SdlHost::FillAudio(void* wave, Uint8* stream, int bytes) {
+  static_cast<SquareWave*>(wave)->Render(
+      {reinterpret_cast<int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(int16_t)});
+}
+
+}  // namespace sdl

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/hosts/sdl/KeyMap.h"
+#include "platform/hosts/sdl/SquareWave.h"
+#include "platform/hosts/sdl/ViewTransform.h"
+#include "platform/pc/Host.h"
+
+namespace sdl {
+
+// The PC in a window: the screen scaled by a whole factor and letterboxed, the mouse and keyboard
+// fed to the machine, the speaker played through the audio device. Everything but the audio
+// callback runs on the program's thread. Closing the window ends the program as Alt+X does.
+class SdlHost : public pc::Host {
+ public:
+  // Needs SDL's video initialised. Throws std::runtime_error with SDL's reason when no window can
+  // be opened; runs silently when no audio device can be.
+  explicit SdlHost(const std::string& title);
+  ~SdlHost() override;
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  uint64_t Now() override;
+  void Poll(pc::Machine& pc) override;
+  void WaitUntil(pc::Machine& pc, uint64_t deadline) override;
+  void Present(pc::Machine& pc, const pc::Box& changed) override;
+  uint64_t FrameInterval() const override { return frameInterval_; }
+  void Tone(uint16_t hz) override;
+  void WarpPointer(int x, int y) override;
+  pc::DayTime TimeOfDay() override;
+
+ private:
+  template <auto Destroy>
+  struct Deleter {
+    template <typename T>
+    void operator()(T* p) const {
+      Destroy(p);
+    }
+  };
+
+  void Handle(pc::Machine& pc, const SDL_Event& event);
+  void HandleInput(pc::Machine& pc, const SDL_Event& event);
+  void HandleWindow(pc::Machine& pc, const SDL_WindowEvent& event);
+  void MovePointer(pc::Machine& pc, int windowX, int windowY);
+  void ChangeButton(pc::Machine& pc, const SDL_MouseButtonEvent& event);
+  static void Send(pc::Machine& pc, const std::vector<PcKey>& keys);
+  void ReleaseInput(pc::Machine& pc);
+  void Close(pc::Machine& pc);
+  void FollowUpClose(pc::Machine& pc);
+  void SendAltX(pc::Machine& pc);
+
+  void CreateTexture();
+  void Show();  // the whole frame, letterboxed
+  void UpdateFrameInterval();
+  void OpenAudio();
+  static void FillAudio(void* wave, Uint8* stream, int bytes);
+
+  std::unique_ptr<SDL_Window, Deleter<SDL_DestroyWindow>> window_;
+  std::unique_ptr<SDL_Renderer, Deleter<SDL_DestroyRenderer>> renderer_;
+  std::unique_ptr<SDL_Texture, Deleter<SDL_DestroyTexture>> texture_;
+  std::vector<uint32_t> frame_;  // the screen as last composed; the texture holds the same
+  ViewTransform view_;
+  uint64_t frameInterval_ = 0;
+
+  KeyMap keys_;
+  uint16_t buttons_ = 0;  // bit 0 left, 1 right, 2 middle
+  std::optional<uint64_t> closedAt_;
+  uint64_t altXSentAt_ = 0;
+
+  SquareWave wave_;
+  bool audioTried_ = false;      // opened at the first frame or tone
+  SDL_AudioDeviceID audio_ = 0;  // 0 without a device
+};
+
+}  // namespace sdl

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "platform/pc/Vga.h"
+
+namespace pc {
+
+// The graphics library of the PC: drawing state and operations in software over VGA memory.
+// Coordinates are relative to the viewport's origin and, while the viewport clips, cut at its
+// edges; drawing never writes outside the screen, whatever the coordinates.
+class Graphics {
+ public:
+  static constexpr int16_t kVgaDriver = 9;
+  static constexpr int16_t kVgaHiMode = 2;
+
+  explicit Graphics(Vga& vga);
+
+  // Opens the 640 x 480 16-colour mode whatever `driver` asks for and writes back the driver
+  // and mode it chose. `path` names where an adapter driver would be loaded from; none is needed.
+  void InitGraph(int16_t& driver, int16_t& mode, std::string_view path);
+  void CloseGraph();
+  bool Active() const { return active_; }
+
+  void Line(int x1, int y1, int x2, int y2);
+  void Rectangle(int x1, int y1, int x2, int y2);
+  void Bar(int x1, int y1, int x2, int y2);
+
+  // Always a plain copy. Hot: text and icons are drawn pixel by pixel.
+  void PutPixel(int x, int y, uint8_t colour) {
+    // Unsigned sums wrap where int would overflow, and a point before the clip box wraps past
+    // its extent, so one comparison per axis decides.
+    const unsigned cx = static_cast<unsigned>(x) + toClipX_;
+    const unsigned cy = static_cast<unsigned>(y) + toClipY_;
+    if (cx >= clipW_ || cy >= clipH_) return;
+    const int sx = clipX1_ + static_cast<int>(cx);
+    const int sy = clipY1_ + static_cast<int>(cy);
+    vga_.Pixels()[sy * Vga::kWidth + sx] = colour & 15;
+    vga_.Touch(sx, sy);
+  }
+  // The pixel's palette index; 0 outside the screen.
+  uint8_t GetPixel(int x, int y) const;
+
+  // Stored images: a 16-bit width - 1, a 16-bit height - 1 (little-endian), then for every row
+  // the bit planes of colour bits 3, 2, 1, 0, each (width + 7) / 8 bytes, most significant bit
+  // leftmost.
+  static std::size_t ImageSize(int x1, int y1, int x2, int y2);
+  // Stores the rectangle; `out` must hold ImageSize bytes, or nothing is stored.
+  void GetImage(int x1, int y1, int x2, int y2, std::span<uint8_t> out) const;
+  // Modes: 0 copy, 1 XOR, 2 OR, 3 AND, 4 NOT (copy of the inverse). An image shorter than its
+  // header says is not drawn.
+  void PutImage(int x, int y, std::span<const uint8_t> image, int mode);
+
+  void SetColor(uint8_t colour) { colour_ = colour & 15; }
+  uint8_t GetColor() const { return colour_; }
+  // Every pattern fills solid: the toolkit uses pattern 1 only.
+  void SetFillStyle(int pattern, uint8_t colour);
+  // Style 4 repeats `pattern` along each line, its bit 15 deciding the first pixel; every other
+  // style draws solid. Lines are one pixel thick whatever `thickness` asks.
+  void SetLineStyle(int style, uint16_t pattern, int thickness);
+  // 0 copy, 1 XOR; only Line and Rectangle honour it.
+  void SetWriteMode(int mode) { xor_ = mode == 1; }
+
+  void MoveTo(int x, int y) {
+    cpX_ = x;
+    cpY_ = y;
+  }
+  int GetX() const { return cpX_; }
+  int GetY() const { return cpY_; }
+  int GetMaxX() const { return Vga::kWidth - 1; }
+  int GetMaxY() const { return Vga::kHeight - 1; }
+
+  // Refuses (keeping the viewport in force) a rectangle that is not inside the screen or is
+  // inverted. Otherwise (x1, y1) becomes the origin, drawing is cut at the rectangle when `clip`
+  // is set, and the current position moves to the new origin.
+  void SetViewPort(int x1, int y1, int x2, int y2, bool clip);
+
+ private:
+  // Screen coordinates of any viewport-relative int plus the origin, without overflow.
+  using Coord = int64_t;
+
+  void ResetState();
+  void SetClipBox(int x1, int y1, int x2, int y2);  // screen coordinates; origin already set
+  void CloseClipBox() { clipW_ = clipH_ = 0; }
+  void DrawLine(Coord x1, Coord y1, Coord x2, Coord y2);  // screen coordinates, clipped
+  void Fill(const Box& box, uint8_t colour);              // inside the screen
+
+  Vga& vga_;
+  bool active_ = false;
+  int originX_ = 0, originY_ = 0;
+  // The clip box in screen coordinates as its top-left corner and its extent; an extent of 0
+  // (closed graphics) rejects every point. toClip is the origin's offset from the box's corner,
+  // kept unsigned for PutPixel's wrapping test.
+  int clipX1_ = 0, clipY1_ = 0;
+  unsigned clipW_ = 0, clipH_ = 0;
+  unsigned toClipX_ = 0, toClipY_ = 0;
+  uint8_t colour_ = 15;
+  uint8_t fillColour_ = 15;
+  uint16_t linePattern_ = 0xFFFF;  // bit 15 decides a line's first pixel
+  bool xor_ = false;
+  int cpX_ = 0, cpY_ = 0;
+};
+
+}  // namespace pc

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+namespace pc {
+
+// Registers of a software-interrupt call: the function number in AX, arguments and results in
+// AX, BX, CX and DX.
+struct Registers {
+  uint16_t AX = 0, BX = 0, CX = 0, DX = 0;
+};
+
+// The mouse driver behind interrupt 33h, for an absolute pointing device: the host reports where
+// the pointer is and which buttons are down; the program asks through the driver functions.
+class MouseDriver {
+ public:
+  enum Function : uint16_t {
+    kReset = 0x00,
+    kShow = 0x01,
+    kHide = 0x02,
+    kGetPosition = 0x03,
+    kSetPosition = 0x04,
+    kSetSensitivity = 0x1A,
+  };
+  static constexpr uint16_t kInstalled = 0xFFFF;
+  static constexpr uint16_t kButtonCount = 3;
+
+  // One driver call. Returns true when it moved the pointer (function 4).
+  bool Call(Registers& r);
+
+  // Host side. Positions are clamped to the screen.
+  void MoveTo(int x, int y);
+  void SetButtons(uint16_t bits);
+  // A timer tick has run with the reported state: a state that has been seen may now give way to
+  // the next one, so no press or release shorter than a tick goes unrecorded.
+  void TickSeen();
+
+  int X() const { return x_; }
+  int Y() const { return y_; }
+  uint16_t Buttons() const { return reported_; }
+  bool Visible() const { return shown_ == 0; }
+
+ private:
+  static constexpr std::size_t kMaxQueued = 16;
+
+  int x_ = 320, y_ = 240;
+  uint16_t reported_ = 0;
+  bool seen_ = true;             // a tick has run since `reported_` changed
+  std::deque<uint16_t> queued_;  // button states that arrived before `reported_` was seen
+  int shown_ = -1;               // 0 visible; each hide one level below
+};
+
+}  // namespace pc

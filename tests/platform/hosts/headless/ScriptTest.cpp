@@ -1,0 +1,125 @@
+#include "platform/hosts/headless/Script.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "platform/hosts/headless/ScriptError.h"
+
+namespace headless {
+namespace {
+
+std::vector<Step> Parse(const std::string& text) {
+  std::istringstream in(text);
+  return Script::Parse(in).Steps();
+}
+
+std::string ErrorOf(const std::string& text) {
+  try {
+    Parse(text);
+  } catch (const ScriptError& e) {
+    return e.what();
+  }
+  return "no error";
+}
+
+// Steps of the first line.
+std::vector<Step> Line1(std::vector<Action> actions) {
+  std::vector<Step> steps;
+  for (Action& a : actions) steps.push_back({1, std::move(a)});
+  return steps;
+}
+
+Action Press(uint8_t ch, uint8_t scan, Modifier with = Modifier::None) {
+  return step::Press{{ch, scan, with}};
+}
+
+const Action kKeyGap = step::Wait{30};
+
+TEST(ScriptTest, EachCommandGivesItsSteps) {
+  const struct {
+    std::string Line;
+    std::vector<Action> Steps;
+  } cases[] = {
+      {"wait 250", {step::Wait{250}}},
+      {"wait 0", {step::Wait{0}}},
+      {"move 639 479", {step::Move{639, 479}}},
+      {"down", {step::Button{1, true}}},
+      {"down left", {step::Button{1, true}}},
+      {"down right", {step::Button{2, true}}},
+      {"up middle", {step::Button{4, false}}},
+      {"click 5 6",
+       {step::Move{5, 6}, step::Button{1, true}, step::Wait{120}, step::Button{1, false},
+        step::Wait{120}}},
+      {"key esc", {Press(27, 0x01), kKeyGap}},
+      {"key alt+x", {Press(0, 0x2D, Modifier::Alt), kKeyGap}},
+      {"type Hi", {Press('H', 0x23), kKeyGap, Press('i', 0x17), kKeyGap}},
+      {"type  a b  ",
+       {Press('a', 0x1E), kKeyGap, Press(' ', 0x39), kKeyGap, Press('b', 0x30), kKeyGap}},
+      {"type C# # then a comment", {Press('C', 0x2E), kKeyGap, Press('#', 0x04), kKeyGap}},
+      {"hold lshift", {step::Hold{Modifier::LeftShift}}},
+      {"let alt", {step::Let{Modifier::Alt}}},
+      {"shot screens/first.png", {step::Shot{"screens/first.png"}}},
+      {"expect pixel 1 2 15", {step::ExpectPixel{1, 2, 15}}},
+      {"expect rect 0 0 639 479 3", {step::ExpectRect{{0, 0, 639, 479}, 3}}},
+      {"expect tone 600 100", {step::ExpectTone{600, 100}}},
+      {"expect ended", {step::ExpectEnded{}}},
+      {"\twait 5\t# blanks and a comment\r", {step::Wait{5}}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Parse(c.Line), Line1(c.Steps)) << c.Line;
+  }
+}
+
+TEST(ScriptTest, StepsKeepTheLineTheyCameFromPastBlanksAndComments) {
+  const std::vector<Step> steps = Parse("# a session\n\nwait 10\n   \n  # more\nexpect ended\n");
+  const std::vector<Step> expected = {{3, step::Wait{10}}, {6, step::ExpectEnded{}}};
+  EXPECT_EQ(steps, expected);
+}
+
+TEST(ScriptTest, TheFirstWrongLineIsReportedWithItsNumber) {
+  const struct {
+    std::string Script;
+    std::string Error;
+  } cases[] = {
+      {"jump 1", "line 1: unknown command \"jump\""},
+      {"Wait 1", "line 1: unknown command \"Wait\""},
+      {"wait 1\n# note\nwait", "line 3: \"wait\" needs 1 argument, got 0"},
+      {"move 1", "line 1: \"move\" needs 2 arguments, got 1"},
+      {"click 1 2 3", "line 1: \"click\" needs 2 arguments, got 3"},
+      {"down left right", "line 1: \"down\" needs 0 or 1 arguments, got 2"},
+      {"down thumb", "line 1: unknown button \"thumb\""},
+      {"key", "line 1: \"key\" needs 1 argument, got 0"},
+      {"key #", "line 1: \"key\" needs 1 argument, got 0"},  // a # word starts a comment
+      {"key a b", "line 1: \"key\" needs 1 argument, got 2"},
+      {"key foo", "line 1: unknown key \"foo\""},
+      {"key alt+1", "line 1: unknown key \"alt+1\""},
+      {"type", "line 1: \"type\" needs text"},
+      {"type caf\xC3\xA9", "line 1: no key types byte 0xC3"},
+      {"hold a", "line 1: cannot hold \"a\": only lshift, rshift, ctrl and alt"},
+      {"let shift", "line 1: cannot hold \"shift\": only lshift, rshift, ctrl and alt"},
+      {"shot", "line 1: \"shot\" needs 1 argument, got 0"},
+      {"wait 1x", "line 1: \"1x\" is not a number"},
+      {"wait x", "line 1: \"x\" is not a number"},
+      {"wait +5", "line 1: \"+5\" is not a number"},
+      {"wait 99999999999999999999", "line 1: time 99999999999999999999 is outside 0..86400000"},
+      {"move 640 0", "line 1: x 640 is outside 0..639"},
+      {"move 0 -1", "line 1: y -1 is outside 0..479"},
+      {"expect", "line 1: \"expect\" needs pixel, rect, tone or ended"},
+      {"expect colour 1", "line 1: unknown expectation \"colour\""},
+      {"expect pixel 1 2", "line 1: \"expect pixel\" needs 3 arguments, got 2"},
+      {"expect pixel 0 0 16", "line 1: colour 16 is outside 0..15"},
+      {"expect rect 0 0 9 9 -1", "line 1: colour -1 is outside 0..15"},
+      {"expect rect 0 0 0 480 1", "line 1: y2 480 is outside 0..479"},
+      {"expect rect 5 0 4 0 1", "line 1: the rectangle has its corners the wrong way round"},
+      {"expect tone 0 100", "line 1: frequency 0 is outside 1..65535"},
+      {"expect tone 600", "line 1: \"expect tone\" needs 2 arguments, got 1"},
+      {"expect ended now", "line 1: \"expect ended\" needs 0 arguments, got 1"},
+      {"wait 1\nbogus\nworse", "line 2: unknown command \"bogus\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.Script), c.Error) << c.Script;
+}
+
+}  // namespace
+}  // namespace headless

@@ -1,0 +1,88 @@
+#include "platform/hosts/sdl/ViewTransform.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace sdl {
+namespace {
+
+using Point = ViewTransform::Point;
+
+struct Layout {
+  int OutputW, OutputH, WindowW, WindowH;
+  int Scale;
+  Point Offset;
+};
+
+void PrintTo(const Layout& l, std::ostream* os) {
+  *os << l.OutputW << "x" << l.OutputH << " pixels in " << l.WindowW << "x" << l.WindowH
+      << " points";
+}
+
+class ViewTransformLayout : public ::testing::TestWithParam<Layout> {};
+
+TEST_P(ViewTransformLayout, ScalesByTheLargestWholeFactorAndCentres) {
+  const Layout& l = GetParam();
+  const ViewTransform view(l.OutputW, l.OutputH, l.WindowW, l.WindowH);
+  EXPECT_EQ(view.Scale(), l.Scale);
+  EXPECT_EQ(view.Offset(), l.Offset);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ViewTransformLayout,
+                         ::testing::Values(Layout{640, 480, 640, 480, 1, {0, 0}},
+                                           Layout{1280, 960, 1280, 960, 2, {0, 0}},
+                                           // wider than tall: bars left and right
+                                           Layout{1920, 1080, 1920, 1080, 2, {320, 60}},
+                                           // just short of the next factor
+                                           Layout{1919, 1439, 1919, 1439, 2, {319, 239}},
+                                           // high DPI: output pixels twice the points
+                                           Layout{1280, 960, 640, 480, 2, {0, 0}},
+                                           Layout{2000, 1000, 1000, 500, 2, {360, 20}},
+                                           // smaller than the screen: scale 1, cropped evenly
+                                           Layout{320, 240, 320, 240, 1, {-160, -120}}));
+
+TEST(ViewTransformTest, MapsWindowPointsToScreenPixels) {
+  const ViewTransform view(1920, 1080, 1920, 1080);  // scale 2, offset (320, 60)
+  EXPECT_EQ(view.ToScreen(320, 60), (Point{0, 0}));
+  EXPECT_EQ(view.ToScreen(321, 61), (Point{0, 0}));
+  EXPECT_EQ(view.ToScreen(322, 62), (Point{1, 1}));
+  EXPECT_EQ(view.ToScreen(1599, 1019), (Point{639, 479}));
+}
+
+TEST(ViewTransformTest, HighDpiMapsPointsThroughThePixelRatio) {
+  const ViewTransform view(2000, 1000, 1000, 500);  // scale 2, offset (360, 20) in pixels
+  EXPECT_EQ(view.ToScreen(180, 10), (Point{0, 0}));
+  EXPECT_EQ(view.ToScreen(181, 11), (Point{1, 1}));
+  EXPECT_EQ(view.ToScreen(819, 489), (Point{639, 479}));
+}
+
+TEST(ViewTransformTest, ClampsPointsInTheBarsAndOutsideTheWindow) {
+  const ViewTransform view(1920, 1080, 1920, 1080);
+  EXPECT_EQ(view.ToScreen(0, 0), (Point{0, 0}));            // top-left bar corner
+  EXPECT_EQ(view.ToScreen(319, 500), (Point{0, 220}));      // left bar
+  EXPECT_EQ(view.ToScreen(1700, 1070), (Point{639, 479}));  // right and bottom bars
+  EXPECT_EQ(view.ToScreen(-50, -7), (Point{0, 0}));         // captured motion left of the window
+  EXPECT_EQ(view.ToScreen(5000, 4000), (Point{639, 479}));
+}
+
+TEST(ViewTransformTest, WindowPointOfAPixelMapsBackToIt) {
+  for (const ViewTransform& view :
+       {ViewTransform(640, 480, 640, 480), ViewTransform(1920, 1080, 1920, 1080),
+        ViewTransform(2000, 1000, 1000, 500), ViewTransform(1280, 960, 640, 480)}) {
+    for (const Point s : {Point{0, 0}, Point{1, 1}, Point{317, 201}, Point{639, 479}}) {
+      const Point w = view.ToWindow(s.X, s.Y);
+      EXPECT_EQ(view.ToScreen(w.X, w.Y), s)
+          << "scale " << view.Scale() << " at " << s.X << "," << s.Y;
+    }
+  }
+}
+
+TEST(ViewTransformTest, WindowPointOfAPixelLiesOverTheScreen) {
+  const ViewTransform view(1920, 1080, 1920, 1080);
+  EXPECT_EQ(view.ToWindow(0, 0), (Point{321, 61}));
+  EXPECT_EQ(view.ToWindow(639, 479), (Point{1599, 1019}));
+}
+
+}  // namespace
+}  // namespace sdl

@@ -1,0 +1,17 @@
+#include "toolkit/core/StartUp.h"
+
+#include "toolkit/devices/Music.h"
+#include "toolkit/devices/Screen.h"
+#include "toolkit/devices/Tick.h"
+
+namespace bevel {
+
+void StartUp() {
+  InitScreen();
+  // The mouse layer keeps no state, so it has nothing to initialise.
+  InitMusic();
+  // After the music player: it starts an empty tune.
+  InitTick();
+}
+
+}  // namespace bevel

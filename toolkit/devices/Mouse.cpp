@@ -1,0 +1,80 @@
+#include "toolkit/devices/Mouse.h"
+
+#include "platform/pc/Pc.h"
+#include "toolkit/devices/Screen.h"
+
+namespace bevel {
+
+namespace {
+
+// The driver's functions, named by their numbers in AX.
+using Driver = pc::MouseDriver;
+
+constexpr uint16_t kLeftButton = 1;
+constexpr uint16_t kRightButton = 2;
+
+pc::Registers CallDriver(pc::Registers r) {
+  pc::Int33(r);
+  return r;
+}
+
+pc::Registers Position() {
+  return CallDriver({.AX = Driver::kGetPosition});
+}
+
+}  // namespace
+
+void ResetMouse() {
+  CallDriver({.AX = Driver::kReset});
+}
+
+void ShowMouse() {
+  CallDriver({.AX = Driver::kShow});
+}
+
+void HideMouse() {
+  CallDriver({.AX = Driver::kHide});
+}
+
+int16_t MouseX() {
+  const uint16_t even = Position().CX & 0xFFFE;
+  return static_cast<int16_t>(even - static_cast<uint16_t>(ClipRect.X1));
+}
+
+int16_t MouseY() {
+  return static_cast<int16_t>(Position().DX - static_cast<uint16_t>(ClipRect.Y1));
+}
+
+uint16_t MouseButtons() {
+  return Position().BX;
+}
+
+bool AnyButtonDown() {
+  return MouseButtons() != 0;
+}
+
+bool LeftButtonOnly() {
+  return MouseButtons() == kLeftButton;
+}
+
+bool RightButtonOnly() {
+  return MouseButtons() == kRightButton;
+}
+
+bool NoButtonDown() {
+  return MouseButtons() == 0;
+}
+
+void SetMouseSensitivity(int16_t horizontal, int16_t vertical) {
+  CallDriver({.AX = Driver::kSetSensitivity,
+              .BX = static_cast<uint16_t>(horizontal),
+              .CX = static_cast<uint16_t>(vertical),
+              .DX = 1});
+}
+
+void SetMousePosition(int16_t x, int16_t y) {
+  CallDriver(
+      {.AX = Driver::kSetPosition, .CX = static_cast<uint16_t>(x), .DX = static_cast<uint16_t>(y)});
+}
+
+}  // namespace bevel

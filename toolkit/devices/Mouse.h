@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+// The only toolkit code that calls the mouse driver. It keeps no state: positions are the driver's,
+// reported relative to the origin of ClipRect. The position and button queries are also called
+// from the tick handler; they only ask the driver and read ClipRect, so that is safe.
+namespace bevel {
+
+// Resets the driver, which hides the pointer.
+void ResetMouse();
+// The driver nests hides: each ShowMouse undoes one HideMouse, never going above visible.
+void ShowMouse();
+void HideMouse();
+
+// The driver's X with bit 0 cleared, minus ClipRect.X1, in 16-bit arithmetic: always even.
+int16_t MouseX();
+// The driver's Y minus ClipRect.Y1.
+int16_t MouseY();
+// Bit 0 left, bit 1 right, bit 2 middle; a set bit is a button held down.
+uint16_t MouseButtons();
+// The predicates compare the whole button word, so a chord is neither "only" predicate.
+bool AnyButtonDown();
+bool LeftButtonOnly();
+bool RightButtonOnly();
+bool NoButtonDown();
+
+// Passes the speeds to the driver with a double-speed threshold of 1.
+void SetMouseSensitivity(int16_t horizontal, int16_t vertical);
+// An absolute screen position: ClipRect is not involved.
+void SetMousePosition(int16_t x, int16_t y);
+
+}  // namespace bevel

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "toolkit/core/Rect.h"
+
+// The only toolkit code that draws on the graphics platform. Coordinates are relative to the
+// top-left of ClipRect and cut at its edges; the operations never hide the pointer themselves.
+namespace bevel {
+
+// The mode last given to SetWriteMode: 0 copy, 1 XOR. Callers that change it for a moment read it
+// first and give it back afterwards.
+extern int16_t CurrentWriteMode;
+// The clip in force, after clamping; its top-left is the origin of drawing and of the pointer.
+extern Rect ClipRect;
+// The whole screen, (0, 0, GetMaxX, GetMaxY) once the view layer has filled it.
+extern Rect ScreenRect;
+
+void InitScreen();
+
+void OpenGraphics();
+void CloseGraphics();
+
+// Clamps the rectangle to the screen's right and bottom edges (ScreenRect) and to 0 at the left
+// and top, makes it the viewport and records it in ClipRect. The current position moves to its
+// origin. A rectangle left empty is refused by the platform, which keeps the previous viewport,
+// but ClipRect still records it.
+void SetClip(int16_t x1, int16_t y1, int16_t x2, int16_t y2, bool clip);
+// Palette indices 8..15 live in DAC registers 56..63; 0..7 in their own number.
+void SetDacColor(uint8_t index, uint8_t red, uint8_t green, uint8_t blue);
+void SetWriteMode(int16_t mode);
+
+// Line and Rectangle honour the colour, line style and write mode; Bar and PutPixel always copy.
+void Line(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+void Rectangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+void Bar(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+void PutPixel(int16_t x, int16_t y, uint8_t colour);
+// `image` as the platform's image capture stores it; mode 0 copies every pixel.
+void PutImage(int16_t x, int16_t y, std::span<const uint8_t> image, int16_t mode);
+
+void SetColor(uint8_t colour);
+uint8_t GetColor();
+void SetFillStyle(int16_t pattern, uint8_t colour);
+// Style 4 repeats the bit mask `pattern` along each line; lines are one pixel thick.
+void SetLineStyle(int16_t style, uint16_t pattern, int16_t thickness);
+void MoveTo(int16_t x, int16_t y);
+int16_t GetX();
+int16_t GetY();
+int16_t GetMaxX();
+int16_t GetMaxY();
+
+}  // namespace bevel
