@@ -21,16 +21,10 @@ struct Range {
   bool Empty() const { return Lo > Hi; }
 };
 
-Range Intersect(Range a, Range b) {
-  return {std::max(a.Lo, b.Lo), std::min(a.Hi, b.Hi)};
-}
-Range Ordered(int64_t a, int64_t b) {
-  return {std::min(a, b), std::max(a, b)};
-}
+Range Intersect(Range a, Range b) { return {std::max(a.Lo, b.Lo), std::min(a.Hi, b.Hi)}; }
+Range Ordered(int64_t a, int64_t b) { return {std::min(a, b), std::max(a, b)}; }
 // The clip box along one axis; empty for extent 0.
-Range ClipRange(int first, unsigned extent) {
-  return {first, first + int64_t{extent} - 1};
-}
+Range ClipRange(int first, unsigned extent) { return {first, first + int64_t{extent} - 1}; }
 
 // Screen pixels; both ranges lie inside the screen.
 Box ToBox(Range xs, Range ys) {
@@ -38,9 +32,7 @@ Box ToBox(Range xs, Range ys) {
              static_cast<int>(ys.Hi)};
 }
 
-int64_t Abs(int64_t v) {
-  return v < 0 ? -v : v;
-}
+int64_t Abs(int64_t v) { return v < 0 ? -v : v; }
 
 // Ceiling of a / b for b > 0.
 Wide CeilDiv(Wide a, Wide b) {
@@ -140,9 +132,7 @@ class AxisLine {
   int s_ = 1;              // minor direction
 };
 
-std::size_t PlaneBytes(int64_t width) {
-  return static_cast<std::size_t>((width + 7) / 8);
-}
+std::size_t PlaneBytes(int64_t width) { return static_cast<std::size_t>((width + 7) / 8); }
 
 uint8_t Combine(uint8_t screen, uint8_t image, int mode) {
   switch (mode) {
@@ -219,9 +209,7 @@ void Graphics::SetViewPort(int x1, int y1, int x2, int y2, bool clip) {
   cpX_ = cpY_ = 0;
 }
 
-void Graphics::SetFillStyle(int, uint8_t colour) {
-  fillColour_ = colour & 15;
-}
+void Graphics::SetFillStyle(int, uint8_t colour) { fillColour_ = colour & 15; }
 
 void Graphics::SetLineStyle(int style, uint16_t pattern, int) {
   linePattern_ = style == kUserBitLine ? pattern : kSolid;

@@ -63,8 +63,8 @@ void Machine::PresentIfDue(bool force) {
   if (vga_.TakePaletteChanged()) box = Box{0, 0, Vga::kWidth - 1, Vga::kHeight - 1};
   if (pointerChanged_) {
     box.Add(shownPointer_);
-    shownPointer_ = graphics_.Active() && mouse_.Visible() ? Pointer::Cover(mouse_.X(), mouse_.Y())
-                                                          : Box{};
+    shownPointer_ =
+        graphics_.Active() && mouse_.Visible() ? Pointer::Cover(mouse_.X(), mouse_.Y()) : Box{};
     box.Add(shownPointer_);
     pointerChanged_ = false;
   }

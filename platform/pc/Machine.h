@@ -71,8 +71,8 @@ class Machine {
   void Compose(const Box& box, uint32_t* out, int pitch) const;
 
  private:
-  void Enter();          // runs due ticks; throws once switched off
-  void EnterPoll();      // an input poll: the host first
+  void Enter();      // runs due ticks; throws once switched off
+  void EnterPoll();  // an input poll: the host first
   void RunDueTicks();
   void PresentIfDue(bool force);
   uint64_t NextTickTime() const;

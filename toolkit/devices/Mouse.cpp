@@ -18,23 +18,15 @@ pc::Registers CallDriver(pc::Registers r) {
   return r;
 }
 
-pc::Registers Position() {
-  return CallDriver({.AX = Driver::kGetPosition});
-}
+pc::Registers Position() { return CallDriver({.AX = Driver::kGetPosition}); }
 
 }  // namespace
 
-void ResetMouse() {
-  CallDriver({.AX = Driver::kReset});
-}
+void ResetMouse() { CallDriver({.AX = Driver::kReset}); }
 
-void ShowMouse() {
-  CallDriver({.AX = Driver::kShow});
-}
+void ShowMouse() { CallDriver({.AX = Driver::kShow}); }
 
-void HideMouse() {
-  CallDriver({.AX = Driver::kHide});
-}
+void HideMouse() { CallDriver({.AX = Driver::kHide}); }
 
 int16_t MouseX() {
   const uint16_t even = Position().CX & 0xFFFE;
@@ -45,25 +37,15 @@ int16_t MouseY() {
   return static_cast<int16_t>(Position().DX - static_cast<uint16_t>(ClipRect.Y1));
 }
 
-uint16_t MouseButtons() {
-  return Position().BX;
-}
+uint16_t MouseButtons() { return Position().BX; }
 
-bool AnyButtonDown() {
-  return MouseButtons() != 0;
-}
+bool AnyButtonDown() { return MouseButtons() != 0; }
 
-bool LeftButtonOnly() {
-  return MouseButtons() == kLeftButton;
-}
+bool LeftButtonOnly() { return MouseButtons() == kLeftButton; }
 
-bool RightButtonOnly() {
-  return MouseButtons() == kRightButton;
-}
+bool RightButtonOnly() { return MouseButtons() == kRightButton; }
 
-bool NoButtonDown() {
-  return MouseButtons() == 0;
-}
+bool NoButtonDown() { return MouseButtons() == 0; }
 
 void SetMouseSensitivity(int16_t horizontal, int16_t vertical) {
   CallDriver({.AX = Driver::kSetSensitivity,

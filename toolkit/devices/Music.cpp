@@ -33,17 +33,11 @@ struct ParseState {
   bool Overflow = false;  // the digit run no longer fits a 32-bit signed number
 };
 
-char Upper(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool IsNoteLetter(char c) {
-  return c >= 'A' && c <= 'G';
-}
+bool IsNoteLetter(char c) { return c >= 'A' && c <= 'G'; }
 
 void AddNote(ParseState& s, NoteQueue& q, uint16_t freq) {
   if (s.Count <= NoteQueue::kCapacity) ++s.Count;
@@ -88,9 +82,7 @@ void ScanCharacter(ParseState& s, NoteQueue& q, char c, char next) {
 
 }  // namespace
 
-void InitMusic() {
-  TempoDivisor = 2;
-}
+void InitMusic() { TempoDivisor = 2; }
 
 void Play(std::string_view tune, NoteQueue& q) {
   q.TicksLeft = 0;

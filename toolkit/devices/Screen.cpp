@@ -35,9 +35,7 @@ void OpenGraphics() {
   pc::graph::InitGraph(driver, mode, "");
 }
 
-void CloseGraphics() {
-  pc::graph::CloseGraph();
-}
+void CloseGraphics() { pc::graph::CloseGraph(); }
 
 void SetClip(int16_t x1, int16_t y1, int16_t x2, int16_t y2, bool clip) {
   x2 = std::min(x2, ScreenRect.X2);
@@ -61,60 +59,38 @@ void SetWriteMode(int16_t mode) {
   pc::graph::SetWriteMode(mode);
 }
 
-void Line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  pc::graph::Line(x1, y1, x2, y2);
-}
+void Line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) { pc::graph::Line(x1, y1, x2, y2); }
 
 void Rectangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   pc::graph::Rectangle(x1, y1, x2, y2);
 }
 
-void Bar(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  pc::graph::Bar(x1, y1, x2, y2);
-}
+void Bar(int16_t x1, int16_t y1, int16_t x2, int16_t y2) { pc::graph::Bar(x1, y1, x2, y2); }
 
-void PutPixel(int16_t x, int16_t y, uint8_t colour) {
-  pc::graph::PutPixel(x, y, colour);
-}
+void PutPixel(int16_t x, int16_t y, uint8_t colour) { pc::graph::PutPixel(x, y, colour); }
 
 void PutImage(int16_t x, int16_t y, std::span<const uint8_t> image, int16_t mode) {
   pc::graph::PutImage(x, y, image, mode);
 }
 
-void SetColor(uint8_t colour) {
-  pc::graph::SetColor(colour);
-}
+void SetColor(uint8_t colour) { pc::graph::SetColor(colour); }
 
-uint8_t GetColor() {
-  return pc::graph::GetColor();
-}
+uint8_t GetColor() { return pc::graph::GetColor(); }
 
-void SetFillStyle(int16_t pattern, uint8_t colour) {
-  pc::graph::SetFillStyle(pattern, colour);
-}
+void SetFillStyle(int16_t pattern, uint8_t colour) { pc::graph::SetFillStyle(pattern, colour); }
 
 void SetLineStyle(int16_t style, uint16_t pattern, int16_t thickness) {
   pc::graph::SetLineStyle(style, pattern, thickness);
 }
 
-void MoveTo(int16_t x, int16_t y) {
-  pc::graph::MoveTo(x, y);
-}
+void MoveTo(int16_t x, int16_t y) { pc::graph::MoveTo(x, y); }
 
-int16_t GetX() {
-  return static_cast<int16_t>(pc::graph::GetX());
-}
+int16_t GetX() { return static_cast<int16_t>(pc::graph::GetX()); }
 
-int16_t GetY() {
-  return static_cast<int16_t>(pc::graph::GetY());
-}
+int16_t GetY() { return static_cast<int16_t>(pc::graph::GetY()); }
 
-int16_t GetMaxX() {
-  return static_cast<int16_t>(pc::graph::GetMaxX());
-}
+int16_t GetMaxX() { return static_cast<int16_t>(pc::graph::GetMaxX()); }
 
-int16_t GetMaxY() {
-  return static_cast<int16_t>(pc::graph::GetMaxY());
-}
+int16_t GetMaxY() { return static_cast<int16_t>(pc::graph::GetMaxY()); }
 
 }  // namespace bevel

@@ -70,8 +70,6 @@ void InstallTick() {
   pc::SetIntVec(kTimerVector, TickHandler);
 }
 
-void RemoveTick() {
-  pc::SetIntVec(kTimerVector, savedVector);
-}
+void RemoveTick() { pc::SetIntVec(kTimerVector, savedVector); }
 
 }  // namespace bevel

@@ -6,9 +6,7 @@ namespace headless {
 
 namespace {
 
-std::string Point(int x, int y) {
-  return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-}
+std::string Point(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
 // Microseconds as milliseconds, with only the decimals needed.
 std::string Milliseconds(uint64_t us) {

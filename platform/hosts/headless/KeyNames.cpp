@@ -43,12 +43,8 @@ constexpr std::array<NamedKey, 25> kNamedKeys{{
 
 constexpr uint8_t kTabScan = 0x0F;
 
-bool IsLetter(uint8_t ch) {
-  return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
-}
-uint8_t Lower(uint8_t ch) {
-  return ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch;
-}
+bool IsLetter(uint8_t ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
+uint8_t Lower(uint8_t ch) { return ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch; }
 
 std::optional<Key> FindCharacter(char ch) {
   for (const CharacterKey& k : kCharacterKeys) {

@@ -11,9 +11,7 @@ namespace {
 
 constexpr long long kMaxMs = 24LL * 60 * 60 * 1000;  // a day of virtual time is plenty
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 std::string_view StripComment(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -48,9 +46,7 @@ ScriptLine::ScriptLine(int number, std::string_view text, std::vector<Step>& out
   if (!words_.empty()) rest_ = Trim(text.substr(words_[0].size()));
 }
 
-void ScriptLine::Fail(const std::string& what) const {
-  throw ScriptError(number_, what);
-}
+void ScriptLine::Fail(const std::string& what) const { throw ScriptError(number_, what); }
 
 void ScriptLine::Arguments(std::string_view name, std::size_t first, std::size_t least,
                            std::size_t most) const {

@@ -36,9 +36,7 @@ void ScriptRunner::Run(pc::Machine& pc, uint64_t now) {
   }
 }
 
-uint64_t ScriptRunner::NextTime() const {
-  return switchedOff_ ? HeadlessHost::kNever : due_;
-}
+uint64_t ScriptRunner::NextTime() const { return switchedOff_ ? HeadlessHost::kNever : due_; }
 
 void ScriptRunner::RunProgram(pc::Machine& pc, const std::function<void()>& program) {
   // Detaches the runner however the program leaves, so the host never calls a finished runner.

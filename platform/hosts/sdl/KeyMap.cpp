@@ -189,9 +189,7 @@ std::vector<PcKey> KeyMap::ReleaseAll() {
   return out;
 }
 
-bool KeyMap::AltHeld() const {
-  return (mod_ & KMOD_LALT) != 0;
-}
+bool KeyMap::AltHeld() const { return (mod_ & KMOD_LALT) != 0; }
 
 // AltGr may arrive as Ctrl together with right Alt; that pair types characters.
 bool KeyMap::CtrlHeld() const {

@@ -22,9 +22,7 @@ constexpr uint64_t kAltXRepeat = 100'000;    // a program may have dropped the l
 constexpr uint32_t kBlack = 0xFF000000;
 constexpr uint8_t kAltMake = 0x38, kXMake = 0x2D, kBreak = 0x80;
 
-[[noreturn]] void Fail() {
-  throw std::runtime_error(SDL_GetError());
-}
+[[noreturn]] void Fail() { throw std::runtime_error(SDL_GetError()); }
 
 // The largest whole scale at which the screen fits the display's usable area.
 int InitialScale() {

@@ -22,9 +22,7 @@ using Screen = std::vector<uint8_t>;
 
 constexpr int kW = pc::Vga::kWidth, kH = pc::Vga::kHeight;
 
-Screen Snapshot(const pc::Vga& vga) {
-  return Screen(vga.Pixels(), vga.Pixels() + kW * kH);
-}
+Screen Snapshot(const pc::Vga& vga) { return Screen(vga.Pixels(), vga.Pixels() + kW * kH); }
 
 // Screen pixels that differ between two snapshots.
 Points Changed(const Screen& before, const Screen& after) {
@@ -34,9 +32,7 @@ Points Changed(const Screen& before, const Screen& after) {
   return out;
 }
 
-Points Lit(const pc::Vga& vga) {
-  return Changed(Screen(kW * kH, 0), Snapshot(vga));
-}
+Points Lit(const pc::Vga& vga) { return Changed(Screen(kW * kH, 0), Snapshot(vga)); }
 
 Points Span(int x1, int y1, int x2, int y2) {
   Points out;

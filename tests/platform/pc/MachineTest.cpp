@@ -154,11 +154,10 @@ TEST_F(MachineTest, PaletteIndicesRouteToTheirPowerOnColours) {
     int Index, Register;
     std::array<uint8_t, 3> Rgb;
   };
-  const Case cases[] = {{0, 0, {0, 0, 0}},         {1, 1, {0, 0, 170}},
-                        {3, 3, {0, 170, 170}},     {6, 20, {170, 85, 0}},
-                        {7, 7, {170, 170, 170}},   {8, 56, {85, 85, 85}},
-                        {9, 57, {85, 85, 255}},    {14, 62, {255, 255, 85}},
-                        {15, 63, {255, 255, 255}}};
+  const Case cases[] = {
+      {0, 0, {0, 0, 0}},      {1, 1, {0, 0, 170}},      {3, 3, {0, 170, 170}},
+      {6, 20, {170, 85, 0}},  {7, 7, {170, 170, 170}},  {8, 56, {85, 85, 85}},
+      {9, 57, {85, 85, 255}}, {14, 62, {255, 255, 85}}, {15, 63, {255, 255, 255}}};
   for (const Case& c : cases) {
     EXPECT_EQ(pc::Vga::Route(c.Index), c.Register) << c.Index;
     EXPECT_EQ(machine.vga().Rgb(c.Index), c.Rgb) << c.Index;

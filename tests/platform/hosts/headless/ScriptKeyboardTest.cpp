@@ -9,12 +9,8 @@
 namespace headless {
 namespace {
 
-KeySignal P(uint8_t code) {
-  return KeySignal::Port(code);
-}
-KeySignal K(uint8_t ch, uint8_t scan) {
-  return KeySignal::Keystroke(ch, scan);
-}
+KeySignal P(uint8_t code) { return KeySignal::Port(code); }
+KeySignal K(uint8_t ch, uint8_t scan) { return KeySignal::Keystroke(ch, scan); }
 
 TEST(ScriptKeyboardTest, KeysSendMakeKeystrokeBreakAsHeldModifiersChangeThem) {
   const struct {

@@ -18,12 +18,8 @@ void PrintTo(const PcKey& k, std::ostream* os) {
 namespace {
 
 using Keys = std::vector<PcKey>;
-PcKey Port(uint8_t code) {
-  return PcKey::Port(code);
-}
-PcKey Stroke(uint8_t ch, uint8_t scan) {
-  return PcKey::Stroke(ch, scan);
-}
+PcKey Port(uint8_t code) { return PcKey::Port(code); }
+PcKey Stroke(uint8_t ch, uint8_t scan) { return PcKey::Stroke(ch, scan); }
 
 SDL_KeyboardEvent KeyEvent(Uint8 state, SDL_Scancode scancode, SDL_Keycode sym, Uint16 mod,
                            bool repeat = false) {
@@ -57,9 +53,7 @@ struct KeyCase {
   Keys Strokes;  // what the key down puts into the buffer; text comes separately
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) {
-  *os << c.Name;
-}
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.Name; }
 
 class KeyMapKeys : public ::testing::TestWithParam<KeyCase> {};
 
