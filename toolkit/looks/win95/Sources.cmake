@@ -1,0 +1,1 @@
+set(BEVEL_WIN95_SOURCES)

@@ -1,0 +1,1 @@
+set(BEVEL_TEXT_SOURCES)
