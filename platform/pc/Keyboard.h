@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <deque>
 
+#include "platform/pc/ScanCodes.h"
+
 namespace pc {
 
 // The keyboard as the program sees it: the BIOS buffer of keystrokes behind KeyPressed and
@@ -12,8 +14,9 @@ class Keyboard {
  public:
   static constexpr uint16_t kDataPort = 0x60;
   static constexpr std::size_t kCapacity = 15;  // like the BIOS ring of 16 words, one kept free
-  static constexpr uint8_t kLeftShiftMake = 0x2A;
-  static constexpr uint8_t kLeftShiftBreak = 0xAA;
+  // The codes that the port holds until a tick has seen them.
+  static constexpr uint8_t kLeftShiftMake = scan::kLeftShift;
+  static constexpr uint8_t kLeftShiftBreak = scan::Break(scan::kLeftShift);
 
   // Host side. A keystroke is a character with its scan code; `ch` 0 makes it an extended key,
   // read as 0 and then the scan code. A keystroke beyond the 15th waiting is dropped.

@@ -14,11 +14,6 @@ NoteQueue TickTune;
 
 namespace {
 
-constexpr uint8_t kTimerVector = 0x1C;
-constexpr uint16_t kKeyboardPort = 0x60;
-constexpr uint8_t kLeftShiftMake = 0x2A;
-constexpr uint8_t kLeftShiftBreak = 0xAA;
-
 pc::InterruptHandler savedVector = nullptr;
 
 void ResetPress() {
@@ -39,8 +34,9 @@ void TrackPress() {
 
 // The port holds the last code the keyboard sent; it is read twice so that either code is caught.
 void SampleLeftShift() {
-  if (pc::PortIn(kKeyboardPort) == kLeftShiftMake) LeftShiftDown = true;
-  if (pc::PortIn(kKeyboardPort) == kLeftShiftBreak) LeftShiftDown = false;
+  using pc::Keyboard;
+  if (pc::PortIn(Keyboard::kDataPort) == Keyboard::kLeftShiftMake) LeftShiftDown = true;
+  if (pc::PortIn(Keyboard::kDataPort) == Keyboard::kLeftShiftBreak) LeftShiftDown = false;
 }
 
 }  // namespace
@@ -66,10 +62,10 @@ void TickHandler() {
 void InstallTick() {
   ResetPress();
   TickCount = 0;
-  savedVector = pc::GetIntVec(kTimerVector);
-  pc::SetIntVec(kTimerVector, TickHandler);
+  savedVector = pc::GetIntVec(pc::Machine::kTimerVector);
+  pc::SetIntVec(pc::Machine::kTimerVector, TickHandler);
 }
 
-void RemoveTick() { pc::SetIntVec(kTimerVector, savedVector); }
+void RemoveTick() { pc::SetIntVec(pc::Machine::kTimerVector, savedVector); }
 
 }  // namespace bevel

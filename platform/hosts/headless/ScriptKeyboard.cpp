@@ -2,14 +2,9 @@
 
 #include "platform/hosts/headless/KeyNames.h"
 #include "platform/pc/Machine.h"
+#include "platform/pc/ScanCodes.h"
 
 namespace headless {
-
-namespace {
-
-constexpr uint8_t kBreak = 0x80;
-
-}  // namespace
 
 Key ScriptKeyboard::Effective(const Key& key) const {
   if (key.With != Modifier::None) return key;
@@ -29,8 +24,8 @@ std::vector<KeySignal> ScriptKeyboard::Press(const Key& key) const {
   if (wrap) out.push_back(KeySignal::Port(modifier));
   out.push_back(KeySignal::Port(k.Scan));
   out.push_back(KeySignal::Keystroke(k.Ch, k.Scan));
-  out.push_back(KeySignal::Port(k.Scan | kBreak));
-  if (wrap) out.push_back(KeySignal::Port(modifier | kBreak));
+  out.push_back(KeySignal::Port(pc::scan::Break(k.Scan)));
+  if (wrap) out.push_back(KeySignal::Port(pc::scan::Break(modifier)));
   return out;
 }
 
@@ -41,7 +36,7 @@ std::vector<KeySignal> ScriptKeyboard::Hold(Modifier m) {
 
 std::vector<KeySignal> ScriptKeyboard::Let(Modifier m) {
   held_[static_cast<std::size_t>(m)] = false;
-  return {KeySignal::Port(KeyNames::MakeCode(m) | kBreak)};
+  return {KeySignal::Port(pc::scan::Break(KeyNames::MakeCode(m)))};
 }
 
 void ScriptKeyboard::Send(pc::Machine& pc, const std::vector<KeySignal>& signals) {

@@ -8,6 +8,7 @@
 
 #include "platform/hosts/sdl/QuietStderr.h"
 #include "platform/pc/Machine.h"
+#include "platform/pc/ScanCodes.h"
 #include "platform/pc/Vga.h"
 
 namespace sdl {
@@ -20,7 +21,7 @@ constexpr int kSampleRate = 48000;
 constexpr uint64_t kCloseGrace = 3'000'000;  // then a program that ignores Alt+X is switched off
 constexpr uint64_t kAltXRepeat = 100'000;    // a program may have dropped the last Alt+X
 constexpr uint32_t kBlack = 0xFF000000;
-constexpr uint8_t kAltMake = 0x38, kXMake = 0x2D, kBreak = 0x80;
+constexpr uint8_t kXMake = pc::scan::UsMakeCode('x');
 
 [[noreturn]] void Fail() { throw std::runtime_error(SDL_GetError()); }
 
@@ -237,11 +238,11 @@ void SdlHost::FollowUpClose(pc::Machine& pc) {
 
 void SdlHost::SendAltX(pc::Machine& pc) {
   altXSentAt_ = Now();
-  pc.ScanCode(kAltMake);
+  pc.ScanCode(pc::scan::kAlt);
   pc.ScanCode(kXMake);
   pc.KeyStroke(0, kXMake);
-  pc.ScanCode(kXMake | kBreak);
-  pc.ScanCode(kAltMake | kBreak);
+  pc.ScanCode(pc::scan::Break(kXMake));
+  pc.ScanCode(pc::scan::Break(pc::scan::kAlt));
 }
 
 void SdlHost::CreateTexture() {

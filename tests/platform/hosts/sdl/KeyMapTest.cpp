@@ -76,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Digit1", SDL_SCANCODE_1, SDLK_1, KMOD_NONE, 0x02, {}},
         KeyCase{"Digit0", SDL_SCANCODE_0, SDLK_0, KMOD_NONE, 0x0B, {}},
         KeyCase{"Space", SDL_SCANCODE_SPACE, SDLK_SPACE, KMOD_NONE, 0x39, {}},
+        KeyCase{"Apostrophe", SDL_SCANCODE_APOSTROPHE, SDLK_QUOTE, KMOD_NONE, 0x28, {}},
+        KeyCase{"ExtraBackslash", SDL_SCANCODE_NONUSBACKSLASH, SDLK_LESS, KMOD_NONE, 0x56, {}},
         // modifiers send port codes only
         KeyCase{"LeftShift", SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT, 0x2A, {}},
         KeyCase{"RightShift", SDL_SCANCODE_RSHIFT, SDLK_RSHIFT, KMOD_RSHIFT, 0x36, {}},
@@ -102,6 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"F1", SDL_SCANCODE_F1, SDLK_F1, KMOD_NONE, 0x3B, {Stroke(0, 0x3B)}},
         KeyCase{"F6", SDL_SCANCODE_F6, SDLK_F6, KMOD_NONE, 0x40, {Stroke(0, 0x40)}},
         KeyCase{"F10", SDL_SCANCODE_F10, SDLK_F10, KMOD_NONE, 0x44, {Stroke(0, 0x44)}},
+        // F11 and F12 are filed under codes other than their make codes
+        KeyCase{"F11", SDL_SCANCODE_F11, SDLK_F11, KMOD_NONE, 0x57, {Stroke(0, 0x85)}},
+        KeyCase{"F12", SDL_SCANCODE_F12, SDLK_F12, KMOD_NONE, 0x58, {Stroke(0, 0x86)}},
         KeyCase{"Home", SDL_SCANCODE_HOME, SDLK_HOME, KMOD_NONE, 0x47, {Stroke(0, 0x47)}},
         KeyCase{"Up", SDL_SCANCODE_UP, SDLK_UP, KMOD_NONE, 0x48, {Stroke(0, 0x48)}},
         KeyCase{"PageUp", SDL_SCANCODE_PAGEUP, SDLK_PAGEUP, KMOD_NONE, 0x49, {Stroke(0, 0x49)}},
