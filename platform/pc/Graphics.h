@@ -43,6 +43,22 @@ class Graphics {
   }
   // The pixel's palette index; 0 outside the screen.
   uint8_t GetPixel(int x, int y) const;
+  // The ink of one glyph as PutPixel draws it pixel by pixel: of `rows` rows of `stride` bytes
+  // in `cell`, the first `columns` bytes of each, a non-zero byte as a pixel of `colour` at
+  // (x + column, y + row). Requires columns <= stride and rows * stride <= cell.size().
+  void PutInkCell(int x, int y, std::span<const uint8_t> cell, int stride, int columns, int rows,
+                  uint8_t colour) {
+    const uint8_t* const bytes = cell.data();
+    PutInk(x, y, columns, rows, colour,
+           [bytes, stride](int r, int k) { return bytes[r * stride + k] != 0; });
+  }
+  // One byte a row of up to 8 pixels, as PutPixel draws them: bit k is column k, so bit 0 is
+  // the leftmost pixel.
+  void PutBitRows(int x, int y, std::span<const uint8_t> rows, uint8_t colour) {
+    const uint8_t* const bytes = rows.data();
+    PutInk(x, y, 8, static_cast<int>(rows.size()), colour,
+           [bytes](int r, int k) { return ((bytes[r] >> k) & 1) != 0; });
+  }
 
   // Stored images: a 16-bit width - 1, a 16-bit height - 1 (little-endian), then for every row
   // the bit planes of colour bits 3, 2, 1, 0, each (width + 7) / 8 bytes, most significant bit
@@ -87,6 +103,44 @@ class Graphics {
   void CloseClipBox() { clipW_ = clipH_ = 0; }
   void DrawLine(Coord x1, Coord y1, Coord x2, Coord y2);  // screen coordinates, clipped
   void Fill(const Box& box, uint8_t colour);              // inside the screen
+
+  // Whether the clip passes every pixel of the `columns` x `rows` block at (x, y); the same
+  // wrapping comparisons as PutPixel's, once for the block.
+  bool ClipHolds(int x, int y, int columns, int rows) const {
+    const unsigned cx = static_cast<unsigned>(x) + toClipX_;
+    const unsigned cy = static_cast<unsigned>(y) + toClipY_;
+    const unsigned w = static_cast<unsigned>(columns), h = static_cast<unsigned>(rows);
+    return w <= clipW_ && h <= clipH_ && cx <= clipW_ - w && cy <= clipH_ - h;
+  }
+
+  // Text is drawn one ink pixel at a time, so this is hot. A block wholly inside the clip is
+  // written through a local row pointer with one Touch for the block; otherwise every pixel
+  // takes PutPixel's test. `ink(r, k)` tells whether row r, column k is drawn.
+  template <typename Ink>
+  void PutInk(int x, int y, int columns, int rows, uint8_t colour, Ink ink) {
+    if (columns <= 0 || rows <= 0) return;
+    if (!ClipHolds(x, y, columns, rows)) {
+      for (int r = 0; r < rows; ++r)
+        for (int k = 0; k < columns; ++k)
+          if (ink(r, k)) PutPixel(x + k, y + r, colour);
+      return;
+    }
+    const int sx = clipX1_ + static_cast<int>(static_cast<unsigned>(x) + toClipX_);
+    const int sy = clipY1_ + static_cast<int>(static_cast<unsigned>(y) + toClipY_);
+    const uint8_t c = colour & 15;
+    uint8_t* row = vga_.Pixels() + sy * Vga::kWidth + sx;
+    // A select instead of a branch per pixel: glyph ink is too irregular to predict, and a blank
+    // pixel written back unchanged is the same as one left alone.
+    bool inked = false;
+    for (int r = 0; r < rows; ++r, row += Vga::kWidth) {
+      for (int k = 0; k < columns; ++k) {
+        const bool on = ink(r, k);
+        row[k] = on ? c : row[k];
+        inked |= on;
+      }
+    }
+    if (inked) vga_.Touch(Box{sx, sy, sx + columns - 1, sy + rows - 1});
+  }
 
   Vga& vga_;
   bool active_ = false;

@@ -8,6 +8,36 @@ namespace bevel {
 // simply covers nothing.
 struct Rect {
   int16_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+
+  friend bool operator==(const Rect&, const Rect&) = default;
 };
+
+// Two consecutive integers, such as the start and end of a selection.
+struct Pair {
+  int16_t First = 0, Second = 0;
+};
+
+// No area. Consumers treat any rectangle whose X2 is 0 as nothing to repaint, so this is never a
+// real one-pixel area.
+inline constexpr Rect EmptyRect{0, 0, 0, 0};
+
+void AssignRect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, Rect& r);
+// Moves all four edges, wrapping in 16 bits; nothing is clamped.
+void OffsetRect(int16_t dx, int16_t dy, Rect& r);
+// Edges included.
+bool ContainsPoint(int16_t x, int16_t y, const Rect& r);
+// The pointer now (relative to ClipRect's origin), tested as ContainsPoint does.
+bool ContainsMouse(const Rect& r);
+// Where the last mouse press began, as the tick service recorded it.
+bool ContainsPress(const Rect& r);
+// The midpoints, the halving truncated toward zero: CenterX of (20, _, 17, _) is 19.
+int16_t CenterX(const Rect& r);
+int16_t CenterY(const Rect& r);
+// Second - First: negative when Second < First.
+int16_t SpanLength(const Pair& p);
+// The parts of `oldBounds` that `newBounds` (the same rectangle moved) leaves uncovered, as up to
+// two strips; an output with nothing to report is EmptyRect. The strips share their inner edge
+// line with `newBounds`, so the caller draws that again. The outputs may alias the inputs.
+void RectDifference(const Rect& oldBounds, const Rect& newBounds, Rect& u1, Rect& u2);
 
 }  // namespace bevel

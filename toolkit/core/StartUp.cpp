@@ -3,6 +3,7 @@
 #include "toolkit/devices/Music.h"
 #include "toolkit/devices/Screen.h"
 #include "toolkit/devices/Tick.h"
+#include "toolkit/text/Fonts.h"
 
 namespace bevel {
 
@@ -12,6 +13,7 @@ void StartUp() {
   InitMusic();
   // After the music player: it starts an empty tune.
   InitTick();
+  InitFonts();
 }
 
 }  // namespace bevel

@@ -1,1 +1,5 @@
-set(BEVEL_TEXT_SOURCES)
+set(BEVEL_TEXT_SOURCES
+  Fonts.cpp
+  SystemFont.cpp
+  Text.cpp
+)

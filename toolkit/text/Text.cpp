@@ -1,0 +1,116 @@
+#include "toolkit/text/Text.h"
+
+#include <algorithm>
+#include <span>
+
+#include "toolkit/devices/Mouse.h"
+#include "toolkit/devices/Screen.h"
+
+namespace bevel {
+
+namespace {
+
+constexpr int16_t kSystemCell = 8;
+constexpr int16_t kCell = FontData::kCellSize;
+// The underline of a hot key lies this far above the bottom of the text's cell.
+constexpr int16_t kUnderlineRise = 2;
+// Underlines of wider characters are shortened by 2, so neighbouring underlines stay apart.
+constexpr int16_t kLongUnderline = 5;
+
+int16_t Wrap(int value) { return static_cast<int16_t>(value); }
+
+uint8_t Code(char c) { return static_cast<uint8_t>(c); }
+
+// The loaded font that measures and draws text now; null while the system font is in force.
+const FontData* LoadedFont() { return UseSystemFont ? nullptr : FontInSlot(CurrentFont); }
+
+int16_t Advance(const FontData& font, char c) {
+  return FontData::HasGlyph(Code(c)) ? font[Code(c)].Width : 0;
+}
+
+// One pass of DrawTextBold. The system font does not advance by itself; here it advances by its
+// cell, so that a bold system text stays readable.
+void DrawBoldPass(std::string_view text) {
+  const int16_t extra = LoadedFont() ? 1 : kSystemCell + 1;
+  for (const char c : text) {
+    DrawText(std::string_view(&c, 1));
+    MoveTo(Wrap(GetX() + extra), GetY());
+  }
+}
+
+void DrawUnderline(int16_t x1, int16_t y, int16_t x2) {
+  HideMouse();
+  Line(x1, y, x2, y);
+  ShowMouse();
+}
+
+}  // namespace
+
+void DrawText(std::string_view text) {
+  if (!LoadedFont()) {
+    DrawSystemText(text, GetX(), GetY());
+    return;
+  }
+  for (const char c : text) DrawGlyph(c);
+}
+
+void DrawTextBold(std::string_view text) {
+  const int16_t x0 = Wrap(GetX() + 1), y0 = GetY();
+  DrawBoldPass(text);
+  MoveTo(x0, y0);
+  DrawBoldPass(text);
+}
+
+void DrawHotKeyText(std::string_view text, int16_t hotKey, const Rect& bounds) {
+  DrawText(text);
+  if (hotKey < 1 || static_cast<std::size_t>(hotKey) > text.size()) return;
+  const auto index = static_cast<std::size_t>(hotKey - 1);
+  const int16_t x1 = Wrap(bounds.X1 + TextWidth(text.substr(0, index)));
+  const int16_t y = Wrap(bounds.Y1 + TextHeight("H") - kUnderlineRise);
+  int16_t x2 = Wrap(x1 + TextWidth(text.substr(index, 1)));
+  if (x2 - x1 > kLongUnderline) x2 = Wrap(x2 - 2);
+  DrawUnderline(x1, y, x2);
+}
+
+int16_t TextWidth(std::string_view text) {
+  const FontData* font = LoadedFont();
+  if (!font) return Wrap(kSystemCell * static_cast<int>(text.size()));
+  int width = 0;
+  for (const char c : text) width += Advance(*font, c);
+  return Wrap(width);
+}
+
+int16_t TextHeight(std::string_view) { return LoadedFont() ? kCell : kSystemCell; }
+
+void DrawGlyph(char c) {
+  const FontData* font = FontInSlot(CurrentFont);
+  if (!font) {
+    // An empty slot draws as the system font does: in place, without moving.
+    DrawSystemText(std::string_view(&c, 1), GetX(), GetY());
+    return;
+  }
+  if (!FontData::HasGlyph(Code(c))) return;
+  const FontData::Glyph& glyph = (*font)[Code(c)];
+  const int16_t x0 = GetX(), y0 = GetY();
+  HideMouse();
+  // A record holds 13 columns however wide the advance is.
+  const auto columns = static_cast<int16_t>(std::min<int>(glyph.Width, kCell));
+  PutInkCell(x0, y0, glyph.Cell, kCell, columns, kCell, GetColor());
+  MoveTo(Wrap(x0 + glyph.Width), y0);
+  ShowMouse();
+}
+
+void DrawSystemText(std::string_view text, int16_t x, int16_t y) {
+  if (text.empty()) return;
+  HideMouse();
+  for (std::size_t i = 0; i < text.size(); ++i)
+    DrawSystemGlyph(text[i], Wrap(x + kSystemCell * static_cast<int>(i)), y);
+  ShowMouse();
+}
+
+void DrawSystemGlyph(char c, int16_t x, int16_t y) {
+  const auto rows = std::span(SystemFont).subspan(kSystemCell * Code(c), kSystemCell);
+  PutBitRows(x, y, rows, GetColor());
+}
+
+}  // namespace bevel
