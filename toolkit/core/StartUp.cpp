@@ -3,6 +3,7 @@
 #include "toolkit/devices/Music.h"
 #include "toolkit/devices/Screen.h"
 #include "toolkit/devices/Tick.h"
+#include "toolkit/looks/win95/LookSetup.h"
 #include "toolkit/text/Fonts.h"
 
 namespace bevel {
@@ -14,6 +15,8 @@ void StartUp() {
   // After the music player: it starts an empty tune.
   InitTick();
   InitFonts();
+  // Fonts are read before graphics are opened.
+  LoadLookFonts();
 }
 
 }  // namespace bevel

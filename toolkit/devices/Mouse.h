@@ -30,4 +30,15 @@ void SetMouseSensitivity(int16_t horizontal, int16_t vertical);
 // An absolute screen position: ClipRect is not involved.
 void SetMousePosition(int16_t x, int16_t y);
 
+// Hides the pointer for the lifetime of the object. The driver nests hides, so drawing operations
+// that call one another each keep their own guard and the pointer shows again only when the
+// outermost one ends.
+class HiddenPointer {
+ public:
+  HiddenPointer() { HideMouse(); }
+  ~HiddenPointer() { ShowMouse(); }
+  HiddenPointer(const HiddenPointer&) = delete;
+  HiddenPointer& operator=(const HiddenPointer&) = delete;
+};
+
 }  // namespace bevel

@@ -1,1 +1,4 @@
-set(BEVEL_MAC_SOURCES)
+set(BEVEL_MAC_SOURCES
+  MacLook.cpp
+  MacTitleBar.cpp
+)

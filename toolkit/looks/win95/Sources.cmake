@@ -1,1 +1,7 @@
-set(BEVEL_WIN95_SOURCES)
+set(BEVEL_WIN95_SOURCES
+  Bevels.cpp
+  ButtonFaces.cpp
+  Icons.cpp
+  LookSetup.cpp
+  TitleBar.cpp
+)

@@ -1,0 +1,21 @@
+# bevel_session(NAME PROGRAM <target> SCRIPT <file.script>)
+# Runs the headless program with the script on standard input; the test passes when the program
+# exits 0, that is when every expectation held and the script ran to its end. Each session runs
+# in a scratch folder of its own, which receives its shots and holds the font files the program
+# reads at start-up (copied again whenever a font changes).
+function(bevel_session name)
+  cmake_parse_arguments(SESSION "" "PROGRAM;SCRIPT" "" ${ARGN})
+  if(NOT SESSION_PROGRAM OR NOT SESSION_SCRIPT)
+    message(FATAL_ERROR "bevel_session(${name}) needs PROGRAM and SCRIPT")
+  endif()
+  set(scratch ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  file(MAKE_DIRECTORY ${scratch})
+  foreach(font ${BEVEL_FONT_FILES})
+    get_filename_component(fontName ${font} NAME)
+    configure_file(${font} ${scratch}/${fontName} COPYONLY)
+  endforeach()
+  add_test(NAME session.${name}
+    COMMAND sh -c "\"$0\" < \"$1\"" $<TARGET_FILE:${SESSION_PROGRAM}>
+            ${CMAKE_CURRENT_SOURCE_DIR}/${SESSION_SCRIPT}
+    WORKING_DIRECTORY ${scratch})
+endfunction()

@@ -1,0 +1,70 @@
+#include "toolkit/looks/win95/Icons.h"
+
+#include <array>
+#include <string_view>
+
+#include "tests/toolkit/looks/win95/LookTest.h"
+
+namespace {
+
+using namespace bevel;
+
+using IconsTest = LookTest;
+
+TEST_F(IconsTest, ByteTenTakesTheCallersColourOtherBytesAreTheirOwnAndZeroIsTransparent) {
+  const std::array<uint8_t, 6> icon = {0, 10, 4, 15, 10, 0};
+  BlitIcon(icon, 30, 40, 3, 2, 12);
+  EXPECT_EQ(Pixel(30, 40), kUntouched);
+  EXPECT_EQ(Pixel(31, 40), 12);
+  EXPECT_EQ(Pixel(32, 40), 4);
+  EXPECT_EQ(Pixel(30, 41), 15);
+  EXPECT_EQ(Pixel(31, 41), 12);
+  EXPECT_EQ(Pixel(32, 41), kUntouched);
+  EXPECT_TRUE(AllOf(29, 39, 33, 39, kUntouched));
+  EXPECT_TRUE(AllOf(29, 42, 33, 42, kUntouched));
+}
+
+TEST_F(IconsTest, AnEmptyExtentDrawsNothing) {
+  BlitIcon(CloseIcon, 10, 10, 0, 11, 0);
+  BlitIcon(CloseIcon, 10, 10, 12, 0, 0);
+  EXPECT_TRUE(AllOf(0, 0, 40, 40, kUntouched));
+}
+
+TEST_F(IconsTest, CheckMarkIsALightGreySquareWithTheBoxOrTheCross) {
+  constexpr std::string_view kOff =
+      "............."
+      "##########..."
+      "#........#..."
+      "#........#..."
+      "#........#..."
+      "#........#..."
+      "#........#..."
+      "#........#..."
+      "#........#..."
+      "#........#..."
+      "##########..."
+      "............."
+      ".............";
+  constexpr std::string_view kOn =
+      "............."
+      "##########..."
+      "##......##..."
+      "#.#....#.#..."
+      "#..#..#..#..."
+      "#...##...#..."
+      "#...##...#..."
+      "#..#..#..#..."
+      "#.#....#.#..."
+      "##......##..."
+      "##########..."
+      "............."
+      ".............";
+  DrawCheckMark({100, 100, 0, 0}, false);
+  DrawCheckMark({200, 100, 0, 0}, true);
+  EXPECT_TRUE(Shows(100, 100, 13, kOff));
+  EXPECT_TRUE(Shows(200, 100, 13, kOn));
+  EXPECT_TRUE(AllOf(99, 113, 113, 113, kUntouched)) << "the square is 13 pixels high";
+  EXPECT_TRUE(AllOf(113, 99, 113, 113, kUntouched)) << "the square is 13 pixels wide";
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include "toolkit/looks/win95/ButtonFaces.h"
+
+#include "toolkit/devices/Screen.h"
+#include "toolkit/looks/win95/Bevels.h"
+#include "toolkit/devices/Mouse.h"
+#include "toolkit/looks/win95/Private.h"
+#include "toolkit/text/Fonts.h"
+#include "toolkit/text/Text.h"
+
+namespace bevel {
+
+using namespace win95;
+
+namespace {
+
+// The caption starts this far right of the button's left edge.
+constexpr int kCaptionIndent = 11;
+
+bool IsHotKey(std::string_view caption, uint8_t hotKey) {
+  return hotKey >= 1 && hotKey <= caption.size();
+}
+
+void Underline(int16_t ux1, int16_t uy, int16_t ux2, uint8_t colour) {
+  SetColor(colour);
+  Line(ux1, uy, ux2, uy);
+}
+
+void DrawFocusOutline(int16_t x1, int16_t y1, int16_t x2, int16_t y2, bool focused) {
+  SetColor(focused ? kBlack : kLightGrey);
+  Rectangle(x1 - 1, y1 - 1, x2 + 1, y2 + 1);
+}
+
+// What the bevelled and the thin face draw over their face: a black caption in the font in
+// force, its hot-key underline and the focus outline.
+void DrawCaptionAndFocus(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t hotKey,
+                         std::string_view caption, bool pressed, bool focused) {
+  const int shift = pressed ? 1 : 0;
+  const int16_t tx = x1 + kCaptionIndent + shift;
+  const int16_t ty = (y1 + y2) / 2 - TextHeight(caption) / 2 + 1 + shift;
+  MoveTo(tx, ty);
+  SetColor(kBlack);
+  DrawText(caption);
+  if (IsHotKey(caption, hotKey)) {
+    int16_t ux1, uy, ux2;
+    LocateHotKeyUnderline(caption, tx, ty, hotKey, ux1, uy, ux2);
+    Underline(ux1, uy, ux2, kBlack);
+  }
+  DrawFocusOutline(x1, y1, x2, y2, focused);
+}
+
+// The embossed face's ground: a light-grey face in a black outline with a one-pixel bevel.
+void DrawEmbossedFace(int16_t x1, int16_t y1, int16_t x2, int16_t y2, bool pressed) {
+  SetFillStyle(kSolidFill, kLightGrey);
+  SetColor(kBlack);
+  Bar(x1, y1, x2, y2);
+  Rectangle(x1, y1, x2, y2);
+  if (pressed) {
+    // shadow along the top and left; light along the bottom and right, inside the shadow
+    SetColor(kDarkGrey);
+    Line(x1 + 1, y1 + 1, x2 - 1, y1 + 1);
+    Line(x1 + 1, y1 + 1, x1 + 1, y2 - 1);
+    SetColor(kWhite);
+    Line(x1 + 2, y2 - 1, x2 - 2, y2 - 1);
+    Line(x2 - 1, y1 + 2, x2 - 1, y2 - 1);
+    return;
+  }
+  // light along the top and left; shadow along the bottom and right
+  DrawRingTopLeft(MakeRect(x1, y1, x2, y2), 1, kWhite);
+  DrawInnerBottomRight(MakeRect(x1, y1, x2, y2), kDarkGrey);
+}
+
+// Draws the caption in `back` at (x + 1, y + 1), then in `front` at (x, y).
+void DrawEmbossedCaption(std::string_view caption, int16_t x, int16_t y, uint8_t back,
+                         uint8_t front) {
+  MoveTo(x + 1, y + 1);
+  SetColor(back);
+  DrawText(caption);
+  MoveTo(x, y);
+  SetColor(front);
+  DrawText(caption);
+}
+
+}  // namespace
+
+void LocateHotKeyUnderline(std::string_view caption, int16_t x, int16_t y, uint8_t hotKey,
+                           int16_t& ux1, int16_t& uy, int16_t& ux2) {
+  ux1 = x + TextWidth(caption.substr(0, hotKey - 1));
+  uy = y + TextHeight("H") - 2;
+  ux2 = ux1 + TextWidth(caption.substr(hotKey - 1, 1));
+  if (ux2 - ux1 > 5) ux2 -= 2;
+}
+
+void DrawButtonFaceBevel(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t hotKey,
+                         std::string_view caption, bool pressed, bool focused) {
+  HiddenPointer hidden;
+  DrawBevelFrame(MakeRect(x1, y1, x2, y2), pressed);
+  DrawCaptionAndFocus(x1, y1, x2, y2, hotKey, caption, pressed, focused);
+}
+
+void DrawButtonFaceThin(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t hotKey,
+                        std::string_view caption, bool pressed, bool focused) {
+  HiddenPointer hidden;
+  DrawThinBevel(MakeRect(x1, y1, x2, y2), kSolidFill, kLightGrey, pressed);
+  DrawCaptionAndFocus(x1, y1, x2, y2, hotKey, caption, pressed, focused);
+}
+
+void DrawButtonFaceEmbossed(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t hotKey,
+                            std::string_view caption, bool pressed, bool focused) {
+  HiddenPointer hidden;
+  DrawEmbossedFace(x1, y1, x2, y2, pressed);
+  const bool wasSystemFont = UseSystemFont;
+  UseSystemFont = true;
+  const int16_t cy = (y1 + y2) / 2 - TextHeight(caption) / 2;
+  // The white (raised) or black (pressed) caption lies at (x1 + 10, top); what lies beneath it one
+  // pixel right and down reads as a shadow or as light.
+  const int16_t x = x1 + kCaptionIndent - 1;
+  if (pressed) {
+    DrawEmbossedCaption(caption, x, cy + 2, kWhite, kBlack);
+  } else {
+    DrawEmbossedCaption(caption, x, cy + 1, kBlack, kWhite);
+    if (IsHotKey(caption, hotKey)) {
+      int16_t ux1, uy, ux2;
+      LocateHotKeyUnderline(caption, x + 1, cy + 2, hotKey, ux1, uy, ux2);
+      // Below the system font's baseline, with its own shadow.
+      uy += 3;
+      Underline(ux1, uy, ux2, kBlack);
+      Underline(ux1 - 1, uy - 1, ux2 - 1, kWhite);
+    }
+  }
+  DrawFocusOutline(x1, y1, x2, y2, focused);
+  UseSystemFont = wasSystemFont;
+}
+
+}  // namespace bevel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// The three push-button faces of the Win95 look. Each draws a whole button in (x1, y1)-(x2, y2):
+// the face, the caption, the underline of the hot key at 1-based position `hotKey` (none when
+// it is 0 or past the caption's end) and the focus outline one pixel outside, which an unfocused
+// button paints over in the panel's light grey.
+namespace bevel {
+
+// Where the underline of character `hotKey` (1 <= hotKey <= caption.size()) of a caption drawn at
+// (x, y) lies, in the font in force: from (ux1, uy) to (ux2, uy), two pixels short on the right
+// for a character wider than 5.
+void LocateHotKeyUnderline(std::string_view caption, int16_t x, int16_t y, uint8_t hotKey,
+                           int16_t& ux1, int16_t& uy, int16_t& ux2);
+
+// A two-pixel bevel; the caption moves one pixel right and down while pressed.
+void DrawButtonFaceBevel(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t hotKey,
+                         std::string_view caption, bool pressed, bool focused);
+// A thin bevel, otherwise as DrawButtonFaceBevel.
+void DrawButtonFaceThin(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t hotKey,
+                        std::string_view caption, bool pressed, bool focused);
+// The caption in the system font, twice: white over a black shadow when raised, black over a white
+// light and one pixel lower when pressed, without the underline then. UseSystemFont is as it was
+// when this returns.
+void DrawButtonFaceEmbossed(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t hotKey,
+                            std::string_view caption, bool pressed, bool focused);
+
+}  // namespace bevel

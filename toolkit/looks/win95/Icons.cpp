@@ -1,0 +1,89 @@
+#include "toolkit/looks/win95/Icons.h"
+
+#include <cassert>
+#include <cstddef>
+#include <string_view>
+
+#include "toolkit/devices/Screen.h"
+#include "toolkit/looks/win95/Private.h"
+
+namespace bevel {
+
+using namespace win95;
+
+namespace {
+
+// An icon drawn as text, one character per pixel: '#' is ink, anything else transparent. Evaluated
+// at compile time, where a picture of the wrong size does not compile.
+template <std::size_t N>
+consteval std::array<uint8_t, N> Picture(std::string_view rows) {
+  std::array<uint8_t, N> icon{};
+  if (rows.size() != N) throw "the picture does not have the icon's size";
+  for (std::size_t i = 0; i < N; ++i) icon[i] = rows[i] == '#' ? kIconInk : 0;
+  return icon;
+}
+
+}  // namespace
+
+constexpr std::array<uint8_t, 12 * 12> CheckOffIcon = Picture<12 * 12>(
+    "............"
+    "##########.."
+    "#........#.."
+    "#........#.."
+    "#........#.."
+    "#........#.."
+    "#........#.."
+    "#........#.."
+    "#........#.."
+    "#........#.."
+    "##########.."
+    "............");
+
+constexpr std::array<uint8_t, 12 * 12> CheckOnIcon = Picture<12 * 12>(
+    "............"
+    "##########.."
+    "##......##.."
+    "#.#....#.#.."
+    "#..#..#..#.."
+    "#...##...#.."
+    "#...##...#.."
+    "#..#..#..#.."
+    "#.#....#.#.."
+    "##......##.."
+    "##########.."
+    "............");
+
+constexpr std::array<uint8_t, 12 * 11> CloseIcon = Picture<12 * 11>(
+    "............"
+    "##......##.."
+    ".##....##..."
+    "..##..##...."
+    "...####....."
+    "....##......"
+    "...####....."
+    "..##..##...."
+    ".##....##..."
+    "##......##.."
+    "............");
+
+void BlitIcon(std::span<const uint8_t> icon, int16_t x, int16_t y, uint8_t width, uint8_t height,
+              uint8_t colour) {
+  assert(icon.size() >= static_cast<std::size_t>(width) * height);
+  for (int i = 0; i < height; ++i) {
+    for (int j = 0; j < width; ++j) {
+      const uint8_t b = icon[i * width + j];
+      if (b == 0) continue;
+      PutPixel(static_cast<int16_t>(x + j), static_cast<int16_t>(y + i),
+               b == kIconInk ? colour : b);
+    }
+  }
+}
+
+void DrawCheckMark(const Rect& position, bool marked) {
+  SetColor(kBlack);
+  SetFillStyle(kSolidFill, kLightGrey);
+  Bar(position.X1, position.Y1, position.X1 + 12, position.Y1 + 12);
+  BlitIcon(marked ? CheckOnIcon : CheckOffIcon, position.X1, position.Y1, 12, 12, kBlack);
+}
+
+}  // namespace bevel

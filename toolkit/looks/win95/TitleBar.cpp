@@ -1,0 +1,60 @@
+#include "toolkit/looks/win95/TitleBar.h"
+
+#include "toolkit/devices/Screen.h"
+#include "toolkit/looks/win95/Bevels.h"
+#include "toolkit/devices/Mouse.h"
+#include "toolkit/looks/win95/Icons.h"
+#include "toolkit/looks/win95/Private.h"
+#include "toolkit/text/Text.h"
+
+namespace bevel {
+
+using namespace win95;
+
+void LayoutTitleBar(const Rect& bounds, Rect& titleRect, Rect& closeRect) {
+  titleRect = MakeRect(bounds.X1 + 3, bounds.Y1 + 3, bounds.X2 - 1, bounds.Y1 + 27);
+  closeRect = MakeRect(bounds.X2 - 23, bounds.Y1 + 8, bounds.X2 - 9, bounds.Y1 + 21);
+}
+
+void DrawCloseBox(const Rect& bounds, bool pressed) {
+  HiddenPointer hidden;
+  Rect title, close;
+  LayoutTitleBar(bounds, title, close);
+  DrawThinBevel(close, kSolidFill, kLightGrey, pressed);
+  BlitIcon(CloseIcon, close.X1 + 2, close.Y1 + 2, 12, 11, kBlack);
+}
+
+void DrawTitleBar(const Rect& bounds, std::string_view caption, bool active) {
+  HiddenPointer hidden;
+  SetColor(kBlack);
+  // a sunken bar, its bottom and right edges white
+  DrawFilledEdge(MakeRect(bounds.X1 + 5, bounds.Y1 + 5, bounds.X2 - 5, bounds.Y1 + 24), false,
+                 active ? kBlue : kDarkGrey);
+  DrawCloseBox(bounds, false);
+  const int16_t w = TextWidth(caption);
+  if (bounds.X2 - bounds.X1 - 5 <= w) return;
+  SetColor(kWhite);
+  MoveTo(CenterX(bounds) - w / 2 - 5, bounds.Y1 + 9);
+  DrawTextBold(caption);
+}
+
+void DrawWindowBody(const Rect& bounds) {
+  HiddenPointer hidden;
+  SetColor(kBlack);
+  SetFillStyle(kSolidFill, kCyan);
+  Bar(bounds.X1, bounds.Y1, bounds.X2, bounds.Y2);
+  Rectangle(bounds.X1, bounds.Y1, bounds.X2, bounds.Y2);
+  // outer light, inner light, inner shadow; the outer bottom and right stay black
+  DrawRingTopLeft(bounds, 0, kLightGrey);
+  DrawRingTopLeft(bounds, 1, kWhite);
+  DrawInnerBottomRight(bounds, kDarkGrey);
+}
+
+void DrawWindowFrame(const Rect& bounds, std::string_view caption) {
+  DrawWindowBody(bounds);
+  DrawTitleBar(bounds, caption, true);
+  SetColor(kBlack);
+  SetWriteMode(0);
+}
+
+}  // namespace bevel
