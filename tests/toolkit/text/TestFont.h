@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "toolkit/text/FontData.h"
 
 // A font built in memory: character c is TestWidth(c) wide and inked where row + column is even
@@ -26,11 +28,14 @@ inline std::unique_ptr<bevel::FontData> MakeTestFont() {
 }
 
 // Writes the first `size` bytes of `font` (followed by `extra` more) to a file in the test's
-// temporary folder and returns its path.
+// temporary folder and returns its path. The name carries the test's name and process, because
+// CTest runs the cases side by side in one folder.
 inline std::string WriteFontFile(const std::string& name, const bevel::FontData& font,
                                  std::size_t size = bevel::FontData::kSize,
                                  const std::string& extra = "") {
-  const std::string path = ::testing::TempDir() + name;
+  const std::string path = ::testing::TempDir() +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                           std::to_string(::getpid()) + "-" + name;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(&font), static_cast<std::streamsize>(size));
   out << extra;
