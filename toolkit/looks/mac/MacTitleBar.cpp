@@ -1,9 +1,9 @@
 #include "toolkit/looks/mac/MacTitleBar.h"
 
+#include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/Screen.h"
 #include "toolkit/looks/mac/MacBoxImages.h"
 #include "toolkit/looks/mac/MacColours.h"
-#include "toolkit/devices/Mouse.h"
 #include "toolkit/text/Text.h"
 
 namespace bevel {

@@ -1,7 +1,7 @@
 #include "toolkit/looks/win95/Bevels.h"
 
-#include "toolkit/devices/Screen.h"
 #include "toolkit/devices/Mouse.h"
+#include "toolkit/devices/Screen.h"
 #include "toolkit/looks/win95/Private.h"
 
 namespace bevel {

@@ -1,8 +1,8 @@
 #include "toolkit/looks/win95/TitleBar.h"
 
+#include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/Screen.h"
 #include "toolkit/looks/win95/Bevels.h"
-#include "toolkit/devices/Mouse.h"
 #include "toolkit/looks/win95/Icons.h"
 #include "toolkit/looks/win95/Private.h"
 #include "toolkit/text/Text.h"
