@@ -1,7 +1,7 @@
 #include "toolkit/core/Event.h"
 
-#include "platform/pc/Pc.h"
 #include "toolkit/devices/Mouse.h"
+#include "toolkit/devices/System.h"
 
 namespace bevel {
 
@@ -9,12 +9,12 @@ bool GetEvent(InputState& e) {
   e = InputState{};
   bool reported = false;
   // KeyPressed never blocks, so the loop's idle step keeps running while nothing comes.
-  if (pc::KeyPressed()) {
+  if (KeyPressed()) {
     e.HasKey = true;
-    e.Key = pc::ReadKey();
+    e.Key = ReadKey();
     // An extended key arrives as 0 and then its scan code.
     if (e.Key == 0) {
-      e.Key = pc::ReadKey();
+      e.Key = ReadKey();
       e.Extended = true;
     }
     reported = true;
@@ -32,7 +32,7 @@ bool GetEvent(InputState& e) {
 }
 
 void FlushKey() {
-  if (pc::KeyPressed()) pc::ReadKey();
+  if (KeyPressed()) ReadKey();
 }
 
 }  // namespace bevel

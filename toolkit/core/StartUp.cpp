@@ -1,5 +1,7 @@
 #include "toolkit/core/StartUp.h"
 
+#include "toolkit/controls/Clipboard.h"
+#include "toolkit/core/Application.h"
 #include "toolkit/devices/Music.h"
 #include "toolkit/devices/Screen.h"
 #include "toolkit/devices/Tick.h"
@@ -17,6 +19,8 @@ void StartUp() {
   InitFonts();
   // Fonts are read before graphics are opened.
   LoadLookFonts();
+  InitClipboard();
+  InitApplication();
 }
 
 }  // namespace bevel

@@ -4,4 +4,5 @@ set(BEVEL_WIN95_SOURCES
   Icons.cpp
   LookSetup.cpp
   TitleBar.cpp
+  WindowDecor.cpp
 )

@@ -1,0 +1,226 @@
+#include "toolkit/core/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/DesktopTest.h"
+#include "toolkit/devices/Screen.h"
+
+namespace coretest {
+namespace {
+
+// An Application that logs the regions it repaints and can insert a window while it runs.
+class LoggingApp : public Application {
+ public:
+  void RedrawRegion(const Rect& r) override {
+    Regions.push_back(r);
+    Application::RedrawRegion(r);
+  }
+  void Idle() override {
+    if (Pending != nullptr) Insert(std::exchange(Pending, nullptr));
+    Application::Idle();
+  }
+  std::vector<Rect> Regions;
+  Window* Pending = nullptr;  // inserted at the next idle step
+};
+
+class ApplicationTest : public DesktopTest {
+ protected:
+  LoggingApp app;
+
+  // The pixel of a window's title bar that shows whether it is active.
+  uint8_t BarOf(const Window& w) const { return Pixel(w.Bounds.X1 + 8, w.Bounds.Y1 + 8); }
+  // Windows A, B, C, each overlapping the next, C on top.
+  void InsertThree() {
+    app.Insert(NewWindow(20, 20, "A"));
+    app.Insert(NewWindow(120, 100, "B"));
+    app.Insert(NewWindow(220, 180, "C"));
+  }
+};
+
+TEST_F(ApplicationTest, AHundredAndFirstWindowIsNeitherStoredNorDestroyed) {
+  for (int i = 0; i < Application::MaxWindows; ++i) app.Insert(NewWindow(0, 0, "W"));
+  int destroyed = 0;
+  auto extra = std::make_unique<Window>(Rect{0, 0, 10, 10}, 0, "X");
+  extra->Insert(new Probe(Rect{1, 1, 2, 2}, {.Destroyed = &destroyed}));
+  app.Insert(extra.get());
+  EXPECT_EQ(app.Count, 100);
+  EXPECT_EQ(app.Top().Title, "W");
+  EXPECT_EQ(destroyed, 0);
+}
+
+TEST_F(ApplicationTest, F6CyclesThroughTheStack) {
+  // The worked example: B, A, B, C come to the top in turn.
+  InsertThree();
+  const std::vector<std::string> stacks = {"ACB", "CBA", "CAB", "ABC", "ACB"};
+  std::vector<std::string> seen;
+  std::vector<uint8_t> topBars;
+  Timeline input;
+  for (uint64_t i = 0; i < stacks.size(); ++i) {
+    input.At(100 + 100 * i, KeyF6).At(150 + 100 * i, [&](pc::Machine&) {
+      seen.push_back(StackOf(app));
+      topBars.push_back(BarOf(app.Top()));
+    });
+  }
+  RunApp(app, input, 700);
+  EXPECT_EQ(seen, stacks);
+  // The window that came up is drawn, active; the one it replaced shows an inactive title.
+  EXPECT_EQ(topBars, std::vector<uint8_t>(stacks.size(), kActiveBar));
+  EXPECT_EQ(BarOf(app.At(1)), kInactiveBar);
+}
+
+TEST_F(ApplicationTest, F6WithOneWindowDoesNothing) {
+  app.Insert(NewWindow(20, 20, "A"));
+  Timeline input;
+  input.At(100, KeyF6);
+  RunApp(app, input, 200);
+  EXPECT_EQ(StackOf(app), "A");
+  EXPECT_EQ(app.CycleIndex, 1);
+  EXPECT_TRUE(app.Regions.empty());
+}
+
+TEST_F(ApplicationTest, ClosingTheOnlyWindowLeavesTheBareDesktop) {
+  app.Insert(new Window(Rect{100, 50, 400, 300}, 0, "A"));
+  Timeline input;
+  input.At(100, Press(385, 65)).At(300, Release);
+  // Then nothing is left for clicks and F6 to act on.
+  input.At(400, Press(200, 200)).At(600, Release).At(700, KeyF6);
+  RunApp(app, input, 800);
+  EXPECT_EQ(app.Count, 0);
+  EXPECT_TRUE(AllOf(0, 0, 639, 479, kDesktop));
+  EXPECT_EQ(app.Regions, (std::vector<Rect>{{100, 50, 400, 300}}));
+}
+
+TEST_F(ApplicationTest, AClickRaisesTheWindowUnderItOnlyWhenItBeganThere) {
+  InsertThree();
+  std::vector<uint8_t> before;
+  Timeline input;
+  // On the bare desktop: nothing changes.
+  input.At(50, [&](pc::Machine&) { before = Screen(); })
+      .At(100, Press(600, 450))
+      .At(300, Release)
+      .At(350, [&](pc::Machine&) {
+        EXPECT_EQ(StackOf(app), "ABC");
+        EXPECT_EQ(Screen(), before);
+      });
+  // Begun in the top window and dragged over A while held: not a raise.
+  input.At(400, Press(400, 300))
+      .At(500, MoveTo(40, 100))
+      .At(700, Release)
+      .At(750, [&](pc::Machine&) { EXPECT_EQ(StackOf(app), "ABC"); });
+  // A click on the part of A that shows raises it and draws it whole.
+  input.At(800, Press(40, 100)).At(1000, Release);
+  RunApp(app, input, 1100);
+  EXPECT_EQ(StackOf(app), "BCA");
+  EXPECT_EQ(BarOf(app.Top()), kActiveBar);
+  EXPECT_EQ(Pixel(300, 200), kPanel) << "A's panel, over where B and C lay";
+}
+
+TEST_F(ApplicationTest, ADragRepaintsOnlyWhatTheWindowUncovered) {
+  const struct {
+    int ToX, ToY;  // where the outline's top-left is left
+    std::vector<Rect> Regions;
+  } cases[] = {
+      // Released in place: nothing is repainted.
+      {50, 50, {}},
+      // Clear of its old place: all of it, and nothing for the second part.
+      {400, 300, {{50, 50, 250, 200}, EmptyRect}},
+      // Right and down by less than its size: the strips left of and above the new place.
+      {100, 80, {{50, 80, 100, 200}, {50, 50, 250, 80}}},
+  };
+  for (const auto& c : cases) {
+    LoggingApp desk;
+    desk.Insert(new Window(Rect{50, 50, 250, 200}, 0, "A"));
+    Timeline input;
+    // The hidden pointer is the outline's top-left while the drag lasts.
+    input.At(100, Press(150, 60)).At(300, MoveTo(c.ToX, c.ToY)).At(500, Release);
+    RunApp(desk, input, 600);
+    EXPECT_EQ(desk.Regions, c.Regions) << c.ToX;
+    EXPECT_EQ(desk.Top().Bounds.X1, c.ToX);
+    EXPECT_EQ(desk.Top().Bounds.Y1, c.ToY);
+    // The window is drawn whole at its new place, and its old place shows nothing else.
+    EXPECT_EQ(Pixel(c.ToX + 20, c.ToY + 60), kPanel);
+    if (c.ToX == 400) {
+      EXPECT_TRUE(AllOf(50, 50, 250, 200, kDesktop));
+    }
+  }
+}
+
+TEST_F(ApplicationTest, RedrawRegionRepaintsExactlyTheVisiblePartOfItsArea) {
+  auto* w = new Window(Rect{100, 100, 400, 300}, 0, "A");
+  w->Insert(new Probe(Rect{20, 40, 120, 60}, {}));
+  app.Insert(w);
+  app.DrawDesktop();
+  app.DrawAll();
+  const std::vector<uint8_t> drawn = Screen();
+
+  const auto paintUntouched = [] {
+    SetFillStyle(1, kUntouched);
+    Bar(0, 0, GetMaxX(), GetMaxY());
+  };
+  const Rect skipped[] = {EmptyRect, {10, 10, 0, 50}, {640, 0, 700, 10}, {0, 480, 10, 500}};
+  for (const Rect& r : skipped) {
+    paintUntouched();
+    app.RedrawRegion(r);
+    EXPECT_TRUE(AllOf(0, 0, 639, 479, kUntouched)) << r.X1 << ", " << r.Y1;
+  }
+
+  // Across the window and its control, partly off the screen: clamped to (0, 0, 150, 170).
+  paintUntouched();
+  app.RedrawRegion(Rect{-20, -30, 150, 170});
+  const std::vector<uint8_t> now = Screen();
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      const bool inside = x <= 150 && y <= 170;
+      const uint8_t want = inside ? drawn[y * 640 + x] : kUntouched;
+      ASSERT_EQ(now[y * 640 + x], want) << x << ", " << y;
+    }
+  }
+  EXPECT_EQ(Pixel(125, 145), kProbeColour);
+  EXPECT_EQ(ClipRect, ScreenRect);
+  EXPECT_EQ(w->Bounds, (Rect{100, 100, 400, 300}));
+  EXPECT_TRUE(machine.mouse().Visible());
+}
+
+TEST_F(ApplicationTest, AWindowInsertedWhileRunningComesUpAtTheNextIteration) {
+  app.Insert(new Window(Rect{20, 20, 320, 220}, 0, "A"));
+  Window* late = new Window(Rect{200, 150, 500, 350}, 0, "B");
+  Timeline input;
+  input.At(50, [&](pc::Machine&) { app.Pending = late; })
+      .At(100,
+          [&](pc::Machine&) {
+            // The old top is redrawn inactive at once; the new one waits for the next iteration.
+            EXPECT_EQ(BarOf(app.At(1)), kInactiveBar);
+            EXPECT_EQ(Pixel(300, 200), kPanel) << "still A's panel";
+            EXPECT_TRUE(app.Dirty);
+          })
+      .At(150, [](pc::Machine& pc) { pc.KeyStroke('z', 0x2C); })
+      .At(250, [&](pc::Machine&) { EXPECT_EQ(BarOf(*late), kActiveBar); });
+  RunApp(app, input, 300);
+  EXPECT_EQ(StackOf(app), "AB");
+}
+
+TEST_F(ApplicationTest, AltXEndsRunWithAnEmptyStack) {
+  Timeline input;
+  RunApp(app, input, 100);
+  EXPECT_TRUE(app.Quit);
+  EXPECT_TRUE(app.Running);
+}
+
+TEST_F(ApplicationTest, TheApplicationDestroysItsWindowsAndTheirControls) {
+  int destroyed = 0;
+  {
+    LoggingApp desk;
+    auto* w = new Window(Rect{0, 0, 100, 100}, 0, "A");
+    w->Insert(new Probe(Rect{1, 1, 2, 2}, {.Destroyed = &destroyed}));
+    desk.Insert(w);
+    EXPECT_EQ(App, &desk);
+  }
+  EXPECT_EQ(destroyed, 1);
+}
+
+}  // namespace
+}  // namespace coretest

@@ -1,0 +1,155 @@
+#include "toolkit/controls/CheckBoxGroup.h"
+
+#include <cassert>
+
+#include "toolkit/core/Application.h"
+#include "toolkit/core/Window.h"
+#include "toolkit/devices/Mouse.h"
+#include "toolkit/devices/Screen.h"
+#include "toolkit/looks/win95/Icons.h"
+#include "toolkit/text/Text.h"
+
+namespace bevel {
+
+namespace {
+
+constexpr uint16_t kGroupCommand = 1;
+constexpr uint8_t kDown = 80;  // extended
+constexpr uint8_t kUp = 72;    // extended
+constexpr uint8_t kSpace = 32;
+constexpr uint8_t kBodyColour = 7;
+constexpr uint8_t kInkColour = 0;
+constexpr int16_t kSolidLine = 0;
+constexpr int16_t kUserLine = 4;
+constexpr uint16_t kEveryOtherPixel = 0xAAAA;
+// The caption starts right of the 13-pixel mark; the focus box frames it from the mark's edge.
+constexpr int16_t kCaptionOffset = 16;
+constexpr int16_t kFocusBoxLeft = 13;
+constexpr int16_t kFocusBoxHeight = 12;
+
+int16_t Wrap(int value) { return static_cast<int16_t>(value); }
+
+}  // namespace
+
+CheckBoxGroup::CheckBoxGroup(const Rect& bounds) : View(bounds, kGroupCommand) {
+  Selectable = true;
+  Enabled = true;
+}
+
+void CheckBoxGroup::HandleEvent(Event& e) {
+  if (e.What != evInput) return;
+  for (uint8_t i = 1; i <= ItemCount; ++i) {
+    if (!HotKeyMatches(e, ItemAt(i).HotKey)) continue;
+    Toggle(i);
+    // The window moves the focus here.
+    e.What = evWindowCommand;
+    e.Command = cmFocusLinked;
+    e.Info = this;
+    break;
+  }
+  if (!Focused) return;
+  HandleMouse(e);
+  HandleKey(e);
+}
+
+void CheckBoxGroup::Draw() {
+  HiddenPointer hidden;
+  BeginDraw();
+  for (uint8_t i = 1; i <= ItemCount; ++i) DrawItem(i);
+  EndDraw();
+}
+
+void CheckBoxGroup::Select() {
+  View::Select();
+  Draw();
+}
+
+void CheckBoxGroup::Deselect() {
+  View::Deselect();
+  Draw();
+}
+
+void CheckBoxGroup::DrawItem(uint8_t index) {
+  const CheckBoxItem& item = ItemAt(index);
+  const int16_t x = Wrap(Bounds.X1 + item.X);
+  const int16_t y = Wrap(Bounds.Y1 + item.Y);
+  const Rect focusBox{Wrap(x + kFocusBoxLeft), y,
+                      Wrap(x + TextWidth(item.Caption) + kCaptionOffset),
+                      Wrap(y + kFocusBoxHeight)};
+  // erase a focus box drawn earlier
+  SetColor(kBodyColour);
+  Rectangle(focusBox.X1, focusBox.Y1, focusBox.X2, focusBox.Y2);
+  DrawCheckMark(Rect{x, y, x, y}, item.Marked);
+  // caption
+  const int16_t captionX = Wrap(x + kCaptionOffset);
+  const int16_t captionY = Wrap(y + 1);
+  MoveTo(captionX, captionY);
+  SetColor(kInkColour);
+  DrawHotKeyText(item.Caption, item.UnderlinePos,
+                 Rect{captionX, captionY, focusBox.X2, focusBox.Y2});
+  // dotted focus box
+  SetLineStyle(kUserLine, kEveryOtherPixel, 1);
+  if (index == Current && Focused) Rectangle(focusBox.X1, focusBox.Y1, focusBox.X2, focusBox.Y2);
+  SetLineStyle(kSolidLine, 0, 1);
+}
+
+void CheckBoxGroup::HandleMouse(Event& e) {
+  if (e.MouseButton != mbLeft && e.MouseButton != mbRight) return;
+  for (uint8_t i = 1; i <= ItemCount; ++i) {
+    if (!ContainsMouse(ClickArea(ItemAt(i)))) continue;
+    Toggle(i);
+    // One toggle per press, however long it is held.
+    do {
+      IdleStep();
+    } while (!NoButtonDown());
+    return;
+  }
+}
+
+void CheckBoxGroup::HandleKey(Event& e) {
+  if (!e.HasKey) return;
+  if (e.Extended && e.Key == kDown) {
+    if (Current < ItemCount) {
+      ++Current;
+      Draw();
+    }
+  } else if (e.Extended && e.Key == kUp) {
+    if (Current > 1) {
+      --Current;
+      Draw();
+    }
+  } else if (!e.Extended && e.Key == kSpace && Current <= ItemCount) {
+    // Without items there is nothing to toggle.
+    Toggle(Current);
+  }
+}
+
+void CheckBoxGroup::AddItem(int16_t x, int16_t y, std::string_view caption, HotKey hotKey,
+                            uint8_t underlinePos, bool marked) {
+  if (ItemCount >= MaxItems) return;
+  auto item = std::make_unique<CheckBoxItem>();
+  item->X = x;
+  item->Y = y;
+  item->Caption = caption;
+  item->HotKey = hotKey;
+  item->UnderlinePos = underlinePos;
+  item->Bottom = Wrap(y + TextHeight(item->Caption));
+  item->Marked = marked;
+  Items[ItemCount] = std::move(item);
+  ++ItemCount;
+}
+
+void CheckBoxGroup::Toggle(uint8_t index) {
+  Current = index;
+  ItemAt(index).Marked = !ItemAt(index).Marked;
+  Draw();
+}
+
+Rect CheckBoxGroup::ClickArea(const CheckBoxItem& item) const {
+  assert(Owner != nullptr);
+  const Rect& window = Owner->Bounds;
+  return Rect{Wrap(Bounds.X1 + item.X + window.X1), Wrap(Bounds.Y1 + item.Y + window.Y1),
+              Wrap(Bounds.X2 + window.X1), Wrap(Bounds.Y1 + item.Bottom + window.Y1)};
+}
+
+}  // namespace bevel

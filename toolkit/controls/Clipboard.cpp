@@ -1,0 +1,9 @@
+#include "toolkit/controls/Clipboard.h"
+
+namespace bevel {
+
+ShortString<> Clipboard;
+
+void InitClipboard() { Clipboard = {}; }
+
+}  // namespace bevel

@@ -1,0 +1,532 @@
+#include "toolkit/controls/InputLine.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "toolkit/controls/Clipboard.h"
+#include "toolkit/core/Window.h"
+#include "toolkit/devices/Mouse.h"
+#include "toolkit/devices/Screen.h"
+#include "toolkit/devices/Tick.h"
+#include "toolkit/text/Text.h"
+#if !BEVEL_LOOK_MAC
+#include "toolkit/looks/win95/Bevels.h"
+#endif
+
+namespace bevel {
+
+namespace {
+
+constexpr int16_t kCell = 8;
+constexpr int16_t kSolidFill = 1;
+constexpr int16_t kXorMode = 1;
+constexpr uint8_t kBlack = 0;
+constexpr uint8_t kWhite = 15;
+constexpr int16_t kBlinkTicks = 6;
+
+// The keys that edit, as Key with Extended; Backspace and the Ctrl keys are plain characters.
+constexpr uint8_t kRight = 77;
+constexpr uint8_t kLeft = 75;
+constexpr uint8_t kHome = 71;
+constexpr uint8_t kEnd = 79;
+constexpr uint8_t kDelete = 83;
+constexpr uint8_t kBackspace = 8;
+constexpr uint8_t kTab = 9;
+constexpr uint8_t kCtrlC = 3;
+constexpr uint8_t kCtrlV = 22;
+constexpr uint8_t kCtrlX = 24;
+
+int16_t Length(CharRange r) { return static_cast<int16_t>(r.Stop - r.Start); }
+
+bool Shift() { return LeftShiftDown.load(); }
+
+}  // namespace
+
+InputLine::InputLine(const Rect& bounds, uint16_t command, std::string_view text,
+                     std::string_view allowed, uint16_t maxLen)
+    : View(bounds, command), MaxLen(maxLen), Text(text), Allowed(allowed) {
+  Text.Truncate(MaxLen);
+  VisibleChars = static_cast<int16_t>((Bounds.X2 - Bounds.X1 - 3) / kCell);
+  Visible = {1, static_cast<int16_t>(VisibleChars + 1)};
+  CursorCol = CursorLimit();
+  Selectable = true;
+  Enabled = true;
+  InputLine::Layout();
+}
+
+void InputLine::Idle() {
+  if (!Active) return;
+  // One load: the tick handler may advance the 32-bit count at any poll.
+  const uint32_t now = TickCount.load();
+  if (now == LastTick) return;
+  LastTick = now;
+  if (BlinkCount < kBlinkTicks) {
+    ++BlinkCount;
+  } else {
+    BlinkCount = 0;
+    DrawCursor(!CursorShown);
+  }
+}
+
+void InputLine::HandleEvent(Event& e) {
+  // Only the focused line is Active, so the event class does not matter.
+  if (!Active) return;
+  if (e.MouseButton != mbNone) {
+    HandleMouse();
+    return;
+  }
+  if (e.HasKey) HandleKey(e);
+}
+
+void InputLine::Draw() {
+  HiddenPointer hidden;
+  BeginDraw();
+  DrawField();
+  EndDraw();
+  CursorShown = false;  // the field has covered the bar
+  if (!Text.Empty()) RepaintAll();
+  if (Active) DrawCursor(true);
+}
+
+void InputLine::Select() {
+  if (FocusByKey) {
+    const int16_t length = static_cast<int16_t>(Text.Length());
+    ShowFrom(static_cast<int16_t>(length <= VisibleChars ? 1 : length + 1 - VisibleChars));
+    Hide();
+    CursorCol = CursorLimit();
+    Selection = {1, static_cast<int16_t>(length + 1)};
+    RepaintAll();
+  } else {
+    // Without a redraw: a window being selected redraws its focused control next.
+    Selection = SavedSelection;
+  }
+  DrawCursor(true);
+  Active = true;
+}
+
+void InputLine::Deselect() {
+  DrawCursor(false);
+  SavedSelection = Selection;
+  if (HasSelection()) {
+    Selection = {};
+    RepaintAll();
+  }
+  Active = false;
+}
+
+void InputLine::Layout() {
+  TextY = static_cast<int16_t>(Bounds.Y2 - 13);
+  TextX = static_cast<int16_t>(Bounds.X1 + 4);
+}
+
+void InputLine::Moved() {
+  if (Active) BlinkCount = 0;
+  Layout();
+}
+
+void InputLine::DrawRange(CharRange range, int16_t xOffset) {
+  HiddenPointer hidden;
+  BeginDraw();
+  const bool savedSystemFont = UseSystemFont;
+  UseSystemFont = true;
+  const int16_t x = static_cast<int16_t>(TextX + xOffset);
+  const int16_t top = static_cast<int16_t>(Bounds.Y1 + 2);
+  const int16_t bottom = static_cast<int16_t>(Bounds.Y2 - 2);
+  // Exactly the range's cells: a bar one pixel wider would whiten the first column of the cell
+  // after, which may be selected or hold ink.
+  if (Length(range) > 0) {
+    SetFillStyle(kSolidFill, kWhite);
+    Bar(x, top, static_cast<int16_t>(x + kCell * Length(range) - 1), bottom);
+  }
+
+  if (Selection.Start == Selection.Stop) Selection = {};
+  const bool selected = HasSelection();
+  // The selection cut to the range (its background) and to the view (its text).
+  const CharRange inRange{std::max(Selection.Start, range.Start),
+                          std::min(Selection.Stop, range.Stop)};
+  const CharRange inView{std::max(Selection.Start, Visible.Start),
+                         std::min(Selection.Stop, Visible.Stop)};
+  if (selected && Length(inRange) > 0) {
+    const int16_t from = static_cast<int16_t>(x + kCell * (inRange.Start - range.Start));
+    SetFillStyle(kSolidFill, SelColor);
+    Bar(from, top, static_cast<int16_t>(from + kCell * Length(inRange) - 1), bottom);
+  }
+
+  // The cells past the end of the text show spaces.
+  std::array<char, 256> cells{};
+  const auto drawCells = [&](CharRange r, uint8_t colour) {
+    if (Length(r) <= 0) return;
+    int16_t n = 0;
+    for (int16_t i = r.Start; i < r.Stop && n < static_cast<int16_t>(cells.size()); ++i, ++n) {
+      cells[n] = i >= 1 && i <= Text.Length() ? Text.At(i) : ' ';
+    }
+    SetColor(colour);
+    MoveTo(static_cast<int16_t>(x + kCell * (r.Start - range.Start)), TextY);
+    DrawText(std::string_view(cells.data(), static_cast<std::size_t>(n)));
+  };
+  drawCells(range, kBlack);
+  // The whole visible part of the selection at its true place, also outside the range.
+  if (selected) drawCells(inView, SelTextColor);
+
+  EndDraw();
+  UseSystemFont = savedSystemFont;
+}
+
+void InputLine::DrawCursor(bool on) {
+  if (CursorShown == on) return;
+  CursorShown = on;
+  HiddenPointer hidden;
+  BeginDraw();
+  SetColor(kWhite);
+  const int16_t x = static_cast<int16_t>(TextX + kCell * (CursorCol - 1));
+  const int16_t top = static_cast<int16_t>(Bounds.Y1 + 2);
+  const int16_t bottom = static_cast<int16_t>(Bounds.Y2 - 2);
+  // XOR, so that drawing the bar again removes it; white on the white field shows black.
+  const int16_t savedMode = CurrentWriteMode;
+  SetWriteMode(kXorMode);
+  Line(x, top, x, bottom);
+  Line(static_cast<int16_t>(x + 1), top, static_cast<int16_t>(x + 1), bottom);
+  SetWriteMode(savedMode);
+  EndDraw();
+}
+
+int16_t InputLine::CursorLimit() {
+  return static_cast<int16_t>(std::min(Text.Length() + 1, VisibleChars + 1));
+}
+
+int16_t InputLine::ColumnAt(int16_t x) {
+  const int16_t column = static_cast<int16_t>((x - Bounds.X1) / kCell + 1);
+  return static_cast<int16_t>(
+      std::max(1, std::min({static_cast<int>(column), VisibleChars + 1, Text.Length() + 1})));
+}
+
+void InputLine::ExtendRight() {
+  if (!Shift()) {
+    if (HasSelection()) {
+      Selection = {};
+      RepaintAll();
+    }
+    return;
+  }
+  // In the last column CursorRight is about to scroll and repaint everything.
+  const bool repaint = CursorCol < VisibleChars + 1;
+  const int16_t cur = Cur();
+  if (!HasSelection()) {
+    Selection = {cur, static_cast<int16_t>(cur + 1)};
+    if (repaint) Repaint(cur, static_cast<int16_t>(cur + 1));
+  } else if (cur == Selection.Start) {
+    const int16_t old = Selection.Start++;
+    if (repaint) {
+      if (Selection.Start == Selection.Stop) Selection = {};
+      Repaint(old, static_cast<int16_t>(old + 1));
+    }
+  } else {
+    ++Selection.Stop;
+    if (repaint) Repaint(static_cast<int16_t>(Selection.Stop - 1), Selection.Stop);
+  }
+}
+
+void InputLine::ExtendLeft() {
+  if (!Shift()) {
+    if (HasSelection()) {
+      Selection = {};
+      RepaintAll();
+    }
+    return;
+  }
+  if (CursorCol <= 1 && Visible.Start <= 1) return;
+  // In the first column CursorLeft is about to scroll and repaint everything.
+  const bool repaint = CursorCol > 1;
+  const int16_t cur = Cur();
+  if (!HasSelection()) {
+    Selection = {static_cast<int16_t>(cur - 1), cur};
+    if (repaint) Repaint(static_cast<int16_t>(cur - 1), cur);
+  } else if (cur > Selection.Start) {
+    // An emptied selection is reset by this repaint.
+    --Selection.Stop;
+    if (repaint) Repaint(Selection.Stop, Visible.Stop);
+  } else {
+    --Selection.Start;
+    if (repaint) Repaint(Selection.Start, static_cast<int16_t>(Selection.Start + 1));
+  }
+}
+
+void InputLine::CursorRight() {
+  if (CursorCol < VisibleChars + 1) {
+    // At the end of the text nothing happens and a selection stays.
+    if (Cur() < Text.Length() + 1) {
+      Hide();
+      ExtendRight();
+      ++CursorCol;
+      Show();
+    }
+  } else if (Visible.Stop - 1 < Text.Length()) {
+    // The last column: the text scrolls under the cursor.
+    Hide();
+    ExtendRight();
+    ShowFrom(static_cast<int16_t>(Visible.Start + 1));
+    RepaintAll();
+    Show();
+  } else if (HasSelection() && !Shift()) {
+    Selection = {};
+    Hide();
+    RepaintAll();
+    Show();
+  }
+}
+
+void InputLine::CursorLeft() {
+  if (CursorCol > 1) {
+    Hide();
+    ExtendLeft();
+    --CursorCol;
+    Show();
+  } else if (Visible.Start > 1) {
+    Hide();
+    ExtendLeft();
+    ShowFrom(static_cast<int16_t>(Visible.Start - 1));
+    RepaintAll();
+    Show();
+  } else if (HasSelection() && !Shift()) {
+    Selection = {};
+    Hide();
+    RepaintAll();
+    Show();
+  }
+}
+
+void InputLine::CursorHome() {
+  if (CursorCol == 1 && Visible.Start == 1) return;
+  Hide();
+  const int16_t oldCur = Cur();
+  ShowFrom(1);
+  if (!Shift()) {
+    Selection = {};
+  } else if (oldCur < Selection.Stop) {
+    Selection.Start = 1;
+  } else {
+    // The far end is the anchor: the old start of a selection, else where the cursor stood.
+    Selection = {1, HasSelection() ? Selection.Start : oldCur};
+  }
+  CursorCol = 1;
+  RepaintAll();
+  Show();
+}
+
+void InputLine::CursorEnd() {
+  const int16_t end = static_cast<int16_t>(Text.Length() + 1);
+  if (Cur() == end) return;
+  Hide();
+  const int16_t oldCur = Cur();
+  ShowFrom(static_cast<int16_t>(end - 1 <= VisibleChars ? 1 : end - VisibleChars));
+  if (!Shift()) {
+    Selection = {};
+  } else if (oldCur >= Selection.Stop) {
+    // Also the empty selection, whose Stop is 0.
+    if (!HasSelection()) Selection.Start = oldCur;
+    Selection.Stop = end;
+  } else {
+    Selection = {Selection.Stop, end};
+  }
+  CursorCol = CursorLimit();
+  RepaintAll();
+  Show();
+}
+
+void InputLine::DeleteForward() {
+  Hide();
+  int16_t column = CursorCol;
+  if (HasSelection()) {
+    const int16_t at = Selection.Start;
+    Text.Delete(at, Length(Selection));
+    // The deletion point shows, in the last column when the view has to scroll for it.
+    ShowFrom(static_cast<int16_t>(at > VisibleChars ? at - VisibleChars : 1));
+    column = static_cast<int16_t>(at - Visible.Start + 1);
+    Selection = {};
+    RepaintAll();
+  } else {
+    // The rest of the shown text moves one cell left and the freed cell is blanked. The view is
+    // not scrolled back, so blank cells may show at the right until the next scroll.
+    const int16_t cur = Cur();
+    Text.Delete(cur, 1);
+    Repaint(cur, Visible.Stop);
+  }
+  CursorCol = column;
+  Show();
+}
+
+void InputLine::DeleteBackward() {
+  if (HasSelection()) {
+    DeleteForward();
+    return;
+  }
+  Hide();
+  if (Visible.Start <= 1 && CursorCol <= 1) {
+    Show();
+    return;
+  }
+  if (CursorCol == 1) {
+    // The view jumps back by up to a field, so the text before the cursor comes into view; the
+    // cursor stays before the same character.
+    const int16_t oldCur = Cur();
+    const int16_t back = std::min<int16_t>(static_cast<int16_t>(Visible.Start - 1), VisibleChars);
+    Text.Delete(oldCur - 1, 1);
+    ShowFrom(static_cast<int16_t>(Visible.Start - back));
+    CursorCol = static_cast<int16_t>(oldCur - Visible.Start);
+    RepaintAll();
+    Show();
+    return;
+  }
+  --CursorCol;
+  DeleteForward();
+}
+
+bool InputLine::InsertChar(char ch) {
+  if (!Allowed.Contains(ch)) return false;
+  // Typing ends a Shift gesture, so the CursorRight below never extends a selection.
+  LeftShiftDown = false;
+  const bool replacing = HasSelection();
+  if (replacing) DeleteForward();
+  // A full field swallows the character.
+  if (Text.Length() >= MaxLen) return true;
+  const int16_t cur = Cur();
+  Text.Insert(ch, cur);
+  if (CursorCol == VisibleChars + 1) {
+    CursorRight();  // scrolls and repaints everything
+    return true;
+  }
+  const CharRange changed{cur, Visible.Stop};
+  CursorRight();
+  Hide();
+  if (!replacing && CursorCol < VisibleChars + 1) {
+    DrawRange(changed, static_cast<int16_t>(kCell * (changed.Start - Visible.Start)));
+  } else {
+    RepaintAll();
+  }
+  Show();
+  return true;
+}
+
+void InputLine::CopyToClipboard() {
+  if (HasSelection()) Clipboard = Text.Copy(Selection.Start, Length(Selection));
+}
+
+void InputLine::PasteFromClipboard() {
+  // Each character is filtered, limited and drawn on its own; the first replaces a selection.
+  const ShortString<> pasted = Clipboard;
+  for (const char c : pasted.View()) InsertChar(c);
+}
+
+void InputLine::CutToClipboard() {
+  if (!HasSelection()) return;
+  CopyToClipboard();
+  DeleteForward();
+}
+
+int16_t InputLine::Cur() const { return static_cast<int16_t>(Visible.Start + CursorCol - 1); }
+
+bool InputLine::HasSelection() const { return Selection.Start != Selection.Stop; }
+
+void InputLine::Hide() {
+  BlinkCount = 0;
+  DrawCursor(false);
+}
+
+void InputLine::Show() { DrawCursor(true); }
+
+void InputLine::RepaintAll() { DrawRange(Visible, 0); }
+
+void InputLine::Repaint(int16_t start, int16_t stop) {
+  DrawRange({start, stop}, static_cast<int16_t>(kCell * (start - Visible.Start)));
+}
+
+void InputLine::ShowFrom(int16_t start) {
+  Visible = {start, static_cast<int16_t>(start + VisibleChars)};
+}
+
+void InputLine::DrawField() {
+#if BEVEL_LOOK_MAC
+  // A plain outline: the inside is painted only where DrawRange paints cells.
+  SetColor(kBlack);
+  Rectangle(Bounds.X1, Bounds.Y1, Bounds.X2, Bounds.Y2);
+#else
+  DrawSunkenField(Bounds);
+#endif
+}
+
+void InputLine::HandleMouse() {
+  // Either button; the window passes the event on every poll while it is held, so a drag moves
+  // the cursor along. The view does not scroll and the mouse makes no selection.
+  Rect field = Bounds;
+  OffsetRect(Owner->Bounds.X1, Owner->Bounds.Y1, field);
+  if (!ContainsPress(field)) return;
+  const int16_t column = ColumnAt(static_cast<int16_t>(MouseX() - Owner->Bounds.X1));
+  if (HasSelection()) {
+    Selection = {};
+    Hide();
+    RepaintAll();
+  }
+  if (CursorCol != column) {
+    Hide();
+    CursorCol = column;
+    Show();
+  }
+}
+
+void InputLine::HandleKey(Event& e) {
+  RunEditKey(e.Key, e.Extended);
+  // Extended keys are never consumed: the buttons' Alt hot keys work while the line has focus.
+  if (e.Extended) return;
+  if (e.Key == kBackspace || e.Key == kTab) {
+    // A Tab arrives after the window has moved the focus with it; both go on to the others.
+    e.What = evInput;
+  } else if (InsertChar(static_cast<char>(e.Key))) {
+    e.What = evNothing;
+    e.Key = ' ';
+  }
+}
+
+void InputLine::RunEditKey(uint8_t key, bool extended) {
+  // A code with the other Extended value is another key: an extended 24 is Alt+O.
+  if (extended) {
+    switch (key) {
+      case kRight:
+        CursorRight();
+        break;
+      case kLeft:
+        CursorLeft();
+        break;
+      case kHome:
+        CursorHome();
+        break;
+      case kEnd:
+        CursorEnd();
+        break;
+      case kDelete:
+        DeleteForward();
+        break;
+      default:
+        break;
+    }
+    return;
+  }
+  switch (key) {
+    case kBackspace:
+      DeleteBackward();
+      break;
+    case kCtrlC:
+      CopyToClipboard();
+      break;
+    case kCtrlV:
+      PasteFromClipboard();
+      break;
+    case kCtrlX:
+      CutToClipboard();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace bevel

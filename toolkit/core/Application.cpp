@@ -1,0 +1,287 @@
+#include "toolkit/core/Application.h"
+
+#include <algorithm>
+
+#include "platform/pc/Pc.h"
+#include "toolkit/core/View.h"
+#include "toolkit/devices/Mouse.h"
+#include "toolkit/devices/Screen.h"
+#include "toolkit/devices/Tick.h"
+#include "toolkit/looks/win95/LookSetup.h"
+
+namespace bevel {
+
+Application* App = nullptr;
+bool UseLookPalette = false;
+
+namespace {
+
+constexpr uint8_t kDesktopColour = 3;
+constexpr int16_t kSolidFill = 1;
+constexpr uint8_t kF6 = 0x40;    // extended
+constexpr uint8_t kAltX = 0x2D;  // extended
+
+// Whether `r` and `s` share at least one pixel.
+bool Overlap(const Rect& r, const Rect& s) {
+  return r.X1 <= s.X2 && s.X1 <= r.X2 && r.Y1 <= s.Y2 && s.Y1 <= r.Y2;
+}
+
+}  // namespace
+
+void InitApplication() { UseLookPalette = false; }
+
+void IdleStep() {
+  if (App != nullptr) App->Idle();
+}
+
+Application::Application() {
+  App = this;
+  OpenGraphics();
+  if (UseLookPalette) SetLookPalette();
+  // The demo's modal dialog opens at random offsets.
+  pc::Randomize();
+  InitScreenRect();
+  SetFillStyle(kSolidFill, kDesktopColour);
+  Bar(0, 0, GetMaxX(), GetMaxY());
+  // light grey
+  SetDacColor(7, 42, 42, 42);
+  ResetMouse();
+  ShowMouse();
+  SetClip(ScreenRect.X1, ScreenRect.Y1, ScreenRect.X2, ScreenRect.Y2, true);
+  SetMouseSensitivity(50, 50);
+}
+
+Application::~Application() {
+  for (int16_t i = 0; i < Count; ++i) Windows[i].reset();
+  CloseGraphics();
+  if (App == this) App = nullptr;
+}
+
+void Application::Idle() {
+  if (Count > 0) Top().Idle();
+}
+
+void Application::DrawAll() {
+  for (int16_t i = 1; i <= Count; ++i) At(i).Draw();
+}
+
+void Application::Insert(Window* window) {
+  if (Count >= MaxWindows) return;
+  if (Running && Count > 0) {
+    Top().Deselect();
+    Top().Draw();
+  }
+  Windows[Count].reset(window);
+  ++Count;
+  // Not renumbered: the window's StackIndex waits for the next NumberWindows.
+  if (Running) {
+    window->Select();
+    Dirty = true;
+  }
+}
+
+void Application::Run() {
+  InstallTick();
+  Quit = false;
+  Running = true;
+  CycleIndex = Count;
+  for (int16_t i = 1; i <= Count; ++i) At(i).Active = false;
+  NumberWindows();
+  if (Count > 0) Top().Select();
+  DrawAll();
+  Dirty = false;
+  Event e;
+  do {
+    // Command and Info keep their old values.
+    e.What = evNothing;
+    if (Count > 0) {
+      TopBounds = Top().Bounds;
+      Top().Active = true;
+      if (Dirty) Top().Draw();
+      Dirty = false;
+    }
+    do {
+      Idle();
+    } while (!GetEvent(e));
+    TranslateInput(e);
+    HandleCommand(e);
+    if (Count > 0 && e.What == evNothing) {
+      e.What = evInput;
+      Top().HandleEvent(e);
+      // What the window or its controls posted.
+      HandleCommand(e);
+    }
+  } while (!Quit);
+  RemoveTick();
+}
+
+void Application::RedrawRegion(const Rect& r) {
+  auto [x1, y1, x2, y2] = r;
+  // X2 = 0 is how RectDifference reports a missing part.
+  if (x2 == 0 || x1 > GetMaxX() || y1 > GetMaxY()) return;
+  x2 = std::min(x2, GetMaxX());
+  y2 = std::min(y2, GetMaxY());
+  x1 = std::max<int16_t>(x1, 0);
+  y1 = std::max<int16_t>(y1, 0);
+  const Rect area{x1, y1, x2, y2};
+  HideMouse();
+  SetClip(x1, y1, x2, y2, true);
+  DrawDesktop();
+  for (int16_t i = 1; i <= Count; ++i) {
+    Window& w = At(i);
+    // A window outside the area would draw nothing under the clip; skipping it keeps the cost
+    // of a repaint with the area rather than with the number of windows.
+    if (!Overlap(w.Bounds, area)) continue;
+    w.ShiftOrigin(x1, y1);
+    w.Draw();
+    w.RestoreOrigin();
+  }
+  SetClip(ScreenRect.X1, ScreenRect.Y1, ScreenRect.X2, ScreenRect.Y2, true);
+  ShowMouse();
+}
+
+void Application::DrawDesktop() {
+  // Coordinates are relative to the clip, so under a region clip this fills exactly the region.
+  SetFillStyle(kSolidFill, kDesktopColour);
+  Bar(0, 0, GetMaxX(), GetMaxY());
+}
+
+void Application::SelectWindowAtMouse() {
+  for (int16_t n = Count; n >= 1; --n) {
+    const Rect& bounds = At(n).Bounds;
+    if (ContainsPress(bounds) && ContainsMouse(bounds)) {
+      BringToFront(n);
+      return;
+    }
+  }
+}
+
+void Application::HandleCommand(Event& e) {
+  if (e.What == evCommand) {
+    switch (e.Command) {
+      case cmClose:
+        e.What = evAppCommand;
+        break;
+      case cmQuit:
+        Quit = true;
+        e.Command = 0;
+        break;
+      case kReservedCommand:
+        e.Command = 0;
+        break;
+      default:
+        break;  // the program's own commands
+    }
+  }
+  if (e.What != evAppCommand) return;
+  switch (e.Command) {
+    case cmClose:
+      // With an empty stack the command is left set.
+      if (Count > 0) CloseTop(e);
+      break;
+    case cmSelectAtMouse:
+      if (Count > 0) {
+        SelectWindowAtMouse();
+        e.Command = 0;
+      }
+      break;
+    case cmMove:
+      if (Count > 0) {
+        MoveWindow(Top());
+        e.Command = 0;
+      }
+      break;
+    case cmNextWindow:
+      if (Count > 1) {
+        NextWindow();
+        e.Command = 0;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void Application::BringToFront(int16_t index) {
+  if (index < 1 || index > Count) return;
+  Top().Deselect();
+  Top().DrawTitle(false);
+  std::rotate(Windows.begin() + (index - 1), Windows.begin() + index, Windows.begin() + Count);
+  NumberWindows();
+  Top().Select();
+  // Drawn whole, over the others, at the start of the next iteration.
+  Dirty = true;
+}
+
+void Application::SelectWindow(Window* window) {
+  const int16_t index = window->StackIndex;
+  if (1 <= index && index < Count) BringToFront(index);
+}
+
+void Application::TranslateInput(Event& e) {
+  TranslateAround(e, Count > 0 ? &Top().Bounds : nullptr);
+}
+
+void Application::NumberWindows() {
+  for (int16_t i = 1; i <= Count; ++i) At(i).StackIndex = i;
+}
+
+void Application::TranslateAround(Event& e, const Rect* target) {
+  if (e.HasKey && e.Extended) {
+    if (e.Key == kF6) {
+      e.What = evAppCommand;
+      e.Command = cmNextWindow;
+      return;
+    }
+    if (e.Key == kAltX) {
+      e.What = evCommand;
+      e.Command = cmQuit;
+      return;
+    }
+  }
+  if (e.MouseButton == mbNone) return;
+  // A held button is reported on every poll, so this repeats while a press outside is held.
+  if (target != nullptr && !ContainsPress(*target) && !ContainsMouse(*target)) {
+    e.What = evAppCommand;
+    e.Command = cmSelectAtMouse;
+  }
+}
+
+void Application::CloseTop(Event& e) {
+  if (CycleIndex == Count) --CycleIndex;
+  Windows[Count - 1].reset();
+  --Count;
+  // The area the closed window covered.
+  HideMouse();
+  RedrawRegion(TopBounds);
+  ShowMouse();
+  if (Count > 0) {
+    Top().Select();
+    Top().DrawTitle(true);
+  }
+  e.Command = 0;
+}
+
+void Application::MoveWindow(Window& window) {
+  window.Drag();
+  const Rect& moved = window.Bounds;
+  if (moved.X1 == TopBounds.X1 && moved.Y1 == TopBounds.Y1) return;
+  RepaintUncovered(TopBounds, moved);
+  window.Moved();
+  TopBounds = moved;
+  Dirty = true;
+}
+
+void Application::NextWindow() {
+  CycleIndex = CycleIndex > 1 ? CycleIndex - 1 : Count - 1;
+  BringToFront(CycleIndex);
+}
+
+void Application::RepaintUncovered(const Rect& oldBounds, const Rect& newBounds) {
+  Rect u1, u2;
+  RectDifference(oldBounds, newBounds, u1, u2);
+  RedrawRegion(u1);
+  RedrawRegion(u2);
+}
+
+}  // namespace bevel

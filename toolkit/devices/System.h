@@ -1,0 +1,25 @@
+#pragma once
+
+// The PC's keyboard buffer, speaker, delay and random numbers, for the toolkit above the devices
+// layer, which alone calls the platform.
+
+#include <cstdint>
+
+#include "platform/pc/Pc.h"
+
+namespace bevel {
+
+// True while a keystroke byte waits; never blocks.
+inline bool KeyPressed() { return pc::KeyPressed(); }
+// The next byte of the keyboard stream: an extended key gives 0, then its scan code.
+inline uint8_t ReadKey() { return pc::ReadKey(); }
+// Waits `ms` milliseconds; timer ticks and input go on meanwhile.
+inline void Delay(uint16_t ms) { pc::Delay(ms); }
+inline void Sound(uint16_t hz) { pc::Sound(hz); }
+inline void NoSound() { pc::NoSound(); }
+// 0 .. range - 1.
+inline uint16_t Random(uint16_t range) { return pc::Random(range); }
+// Seeds the generator from the time of day.
+inline void Randomize() { pc::Randomize(); }
+
+}  // namespace bevel
