@@ -19,9 +19,6 @@ constexpr uint8_t kUp = 72;    // extended
 constexpr uint8_t kSpace = 32;
 constexpr uint8_t kBodyColour = 7;
 constexpr uint8_t kInkColour = 0;
-constexpr int16_t kSolidLine = 0;
-constexpr int16_t kUserLine = 4;
-constexpr uint16_t kEveryOtherPixel = 0xAAAA;
 // The caption starts right of the 13-pixel mark; the focus box frames it from the mark's edge.
 constexpr int16_t kCaptionOffset = 16;
 constexpr int16_t kFocusBoxLeft = 13;

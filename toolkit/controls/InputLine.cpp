@@ -19,8 +19,6 @@ namespace bevel {
 namespace {
 
 constexpr int16_t kCell = 8;
-constexpr int16_t kSolidFill = 1;
-constexpr int16_t kXorMode = 1;
 constexpr uint8_t kBlack = 0;
 constexpr uint8_t kWhite = 15;
 constexpr int16_t kBlinkTicks = 6;

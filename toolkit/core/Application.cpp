@@ -17,7 +17,6 @@ bool UseLookPalette = false;
 namespace {
 
 constexpr uint8_t kDesktopColour = 3;
-constexpr int16_t kSolidFill = 1;
 constexpr uint8_t kF6 = 0x40;    // extended
 constexpr uint8_t kAltX = 0x2D;  // extended
 

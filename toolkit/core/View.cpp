@@ -11,11 +11,6 @@ namespace bevel {
 namespace {
 
 constexpr uint8_t kOutlineColour = 15;
-constexpr int16_t kCopyMode = 0;
-constexpr int16_t kXorMode = 1;
-constexpr int16_t kSolidLine = 0;
-constexpr int16_t kUserLine = 4;
-constexpr uint16_t kEveryOtherPixel = 0xAAAA;
 
 int16_t Wrap(int value) { return static_cast<int16_t>(value); }
 

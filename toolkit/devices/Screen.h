@@ -9,6 +9,16 @@
 // top-left of ClipRect and cut at its edges; the operations never hide the pointer themselves.
 namespace bevel {
 
+// The drawing settings the toolkit uses: solid fills, copy or XOR lines, solid or dotted lines
+// (every other pixel), and images copied as they are.
+inline constexpr int16_t kSolidFill = 1;
+inline constexpr int16_t kCopyMode = 0;
+inline constexpr int16_t kXorMode = 1;
+inline constexpr int16_t kSolidLine = 0;
+inline constexpr int16_t kUserLine = 4;
+inline constexpr uint16_t kEveryOtherPixel = 0xAAAA;
+inline constexpr int16_t kCopyPut = 0;
+
 // The mode last given to SetWriteMode: 0 copy, 1 XOR. Callers that change it for a moment read it
 // first and give it back afterwards.
 extern int16_t CurrentWriteMode;

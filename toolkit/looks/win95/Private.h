@@ -3,8 +3,9 @@
 #include <cstdint>
 
 #include "toolkit/core/Rect.h"
+#include "toolkit/devices/Screen.h"
 
-// What the Win95 look's own sources share: the palette indices and fill pattern it draws with,
+// What the Win95 look's own sources share: the palette indices it draws with,
 // and rectangles built from int arithmetic. Nothing outside the look includes this, so other
 // looks are free to use these names.
 namespace bevel::win95 {
@@ -15,8 +16,6 @@ constexpr uint8_t kCyan = 3;
 constexpr uint8_t kLightGrey = 7;
 constexpr uint8_t kDarkGrey = 8;
 constexpr uint8_t kWhite = 15;
-
-constexpr int16_t kSolidFill = 1;
 
 // Coordinates wrap to 16 bits, as all of the toolkit's coordinate arithmetic does.
 constexpr Rect MakeRect(int x1, int y1, int x2, int y2) {
