@@ -71,8 +71,8 @@ class AxisLine {
     s_ = y2 < y1 ? -1 : 1;
   }
 
-  // A horizontal line, which a memset can draw.
-  bool Horizontal() const { return flat_ && d_ == 0; }
+  // A horizontal or vertical line: a box one pixel high or wide.
+  bool Straight() const { return d_ == 0; }
 
   // The steps whose pixels lie inside the clip box `xs` x `ys`.
   Range Steps(Range xs, Range ys) const {
@@ -218,7 +218,12 @@ void Graphics::SetLineStyle(int style, uint16_t pattern, int) {
 void Graphics::Fill(const Box& box, uint8_t colour) {
   const int width = box.X2 - box.X1 + 1;
   uint8_t* row = vga_.Pixels() + box.Y1 * Vga::kWidth + box.X1;
-  for (int y = box.Y1; y <= box.Y2; ++y, row += Vga::kWidth) std::memset(row, colour, width);
+  // A vertical line is a column of single stores, not of calls.
+  if (width == 1) {
+    for (int y = box.Y1; y <= box.Y2; ++y, row += Vga::kWidth) *row = colour;
+  } else {
+    for (int y = box.Y1; y <= box.Y2; ++y, row += Vga::kWidth) std::memset(row, colour, width);
+  }
   vga_.Touch(box);
 }
 
@@ -234,7 +239,7 @@ void Graphics::DrawLine(Coord x1, Coord y1, Coord x2, Coord y2) {
   const auto [lx, ly] = line.At(steps.Hi);
   Box touched{fx, fy, fx, fy};
   touched.Add(lx, ly);
-  if (line.Horizontal() && linePattern_ == kSolid && !xor_) {
+  if (line.Straight() && linePattern_ == kSolid && !xor_) {
     Fill(touched, colour_);
     return;
   }
