@@ -9,7 +9,9 @@ namespace pc {
 
 Machine* Machine::current_ = nullptr;
 
-Machine::Machine(Host& host) : host_(host), start_(host.Now()) { current_ = this; }
+Machine::Machine(Host& host) : host_(host), start_(host.Now()), nextTick_(NextTickTime()) {
+  current_ = this;
+}
 
 Machine::~Machine() {
   if (current_ == this) current_ = nullptr;
@@ -33,7 +35,10 @@ void Machine::EnterPoll() {
 }
 
 void Machine::RunDueTicks() {
-  const uint64_t due = TicksDue(host_.Now());
+  // Every call into the machine asks; the common answer is a comparison away.
+  const uint64_t now = host_.Now();
+  if (now < nextTick_) return;
+  const uint64_t due = TicksDue(now);
   while (ticks_ < due) {
     ++ticks_;
     inTick_ = true;
@@ -42,6 +47,7 @@ void Machine::RunDueTicks() {
     mouse_.TickSeen();
     keyboard_.TickSeen();
   }
+  nextTick_ = NextTickTime();
 }
 
 uint64_t Machine::TicksDue(uint64_t now) const {

@@ -90,6 +90,7 @@ class Machine {
   std::array<InterruptHandler, 256> vectors_{};
   uint64_t start_ = 0;
   uint64_t ticks_ = 0;
+  uint64_t nextTick_ = 0;  // when tick ticks_ + 1 falls due
   bool inTick_ = false;
   bool off_ = false;
   bool thrown_ = false;  // PowerOff is thrown once, so unwinding code may still call in
