@@ -8,8 +8,9 @@ example does. Prints the time from start to the first frame that shows the deskt
 while idle over 10 s, and the peak resident memory.
 
 The first frame is found by reading one pixel of the root window through Xlib every millisecond:
-the window is centred on the screen, so a point a little above and left of the screen's centre
-lies on the desktop at any scale and clear of the pointer, which the program draws at the centre.
+the window is centred on the screen, so a point below and right of the screen's centre, near the
+window's bottom-right corner, lies on the desktop (clear of windemo's dialogs) and of the pointer,
+which the program draws at the centre.
 Needs python3, xvfb-run, xdotool and libX11.
 """
 
@@ -62,7 +63,7 @@ class RootPixel:
 
 
 def first_frame(process, pixel, started):
-    x, y = pixel.width // 2 - 100, pixel.height // 2 - 100
+    x, y = pixel.width // 2 + 250, pixel.height // 2 + 200
     while pixel(x, y) != DESKTOP:
         if process.poll() is not None:
             sys.exit("measure.py: the program ended before its first frame")

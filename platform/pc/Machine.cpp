@@ -75,7 +75,9 @@ void Machine::PresentIfDue(bool force) {
     pointerChanged_ = false;
   }
   lastPresent_ = std::max<uint64_t>(now, 1);
-  if (!box.Empty()) host_.Present(*this, box);
+  if (box.Empty()) return;
+  drewSincePoll_ = true;
+  host_.Present(*this, box);
 }
 
 void Machine::IdleWait() {
@@ -91,11 +93,15 @@ void Machine::IdleWait() {
 bool Machine::KeyPressed() {
   if (inTick_) return keyboard_.KeyPressed();
   const uint64_t ticksBefore = ticks_;
+  const bool drew = drewSincePoll_ || !(vga_.Changed() == polledChanges_);
   EnterPoll();
   // A poll that finds nothing new waits for input or the next tick instead of spinning; a
-  // waiting key, a fresh tick or fresh input returns at once.
-  if (!keyboard_.KeyPressed() && ticks_ == ticksBefore && input_ == lastInput_) IdleWait();
+  // waiting key, a fresh tick, fresh input or drawing since the last poll returns at once: a
+  // program that has just drawn is busy, and may be about to find that a button was released.
+  if (!keyboard_.KeyPressed() && ticks_ == ticksBefore && input_ == lastInput_ && !drew) IdleWait();
   lastInput_ = input_;
+  polledChanges_ = vga_.Changed();
+  drewSincePoll_ = false;
   return keyboard_.KeyPressed();
 }
 

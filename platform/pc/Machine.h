@@ -98,6 +98,10 @@ class Machine {
   uint64_t seed_ = 0;
   uint64_t input_ = 0;      // counts host input, so a poll can tell that nothing new came
   uint64_t lastInput_ = 0;  // `input_` at the previous KeyPressed
+  // What was drawn and not yet presented at the previous KeyPressed, and whether a presentation
+  // came since: together they tell that the program drew in between.
+  Box polledChanges_;
+  bool drewSincePoll_ = false;
   uint64_t lastPresent_ = 0;
   bool pointerChanged_ = true;
   Box shownPointer_;  // where the pointer was last presented; empty while hidden

@@ -29,6 +29,7 @@ class Vga {
   Box TakeChanged();
   bool TakePaletteChanged();
   bool HasChanges() const { return !changed_.Empty() || paletteChanged_; }
+  const Box& Changed() const { return changed_; }
 
   // The power-on state of the 16-colour mode: black memory, the default DAC colours.
   void Reset();

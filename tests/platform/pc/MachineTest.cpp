@@ -49,6 +49,8 @@ TEST_F(MachineTest, DelayTakesExactlyItsTimeAndKeepsTicking) {
 }
 
 TEST_F(MachineTest, APollThatFindsNothingNewWaitsForTheNextTick) {
+  EXPECT_FALSE(machine.KeyPressed());  // the power-on screen is new
+  EXPECT_EQ(machine.TicksDelivered(), 0u);
   EXPECT_FALSE(machine.KeyPressed());
   EXPECT_EQ(machine.TicksDelivered(), 1u);
   EXPECT_FALSE(machine.KeyPressed());
@@ -62,6 +64,19 @@ TEST_F(MachineTest, APollThatFindsNothingNewWaitsForTheNextTick) {
   machine.KeyStroke('a', 0x1E);
   EXPECT_TRUE(machine.KeyPressed());
   EXPECT_EQ(machine.ReadKey(), 'a');
+}
+
+TEST_F(MachineTest, APollRightAfterDrawingReturnsAtOnce) {
+  int16_t driver = 0, mode = 0;
+  machine.graphics().InitGraph(driver, mode, "");
+  machine.KeyPressed();
+  const uint32_t ticks = machine.TicksDelivered();
+  // A program that has just drawn is busy: it may be about to see a button released.
+  machine.graphics().PutPixel(1, 1, 4);
+  EXPECT_FALSE(machine.KeyPressed());
+  EXPECT_EQ(machine.TicksDelivered(), ticks);
+  EXPECT_FALSE(machine.KeyPressed());
+  EXPECT_EQ(machine.TicksDelivered(), ticks + 1);
 }
 
 TEST_F(MachineTest, KeyboardBufferHoldsFifteenKeystrokesAndExtendedKeysAsTwoBytes) {
@@ -215,6 +230,8 @@ TEST(MachinePresentation, ShowsOnlyWhatChangedAtMostOncePerFrame) {
   // A change within the same frame waits for the next one; an idle poll sleeps only until then.
   machine.graphics().PutPixel(7, 8, 2);
   Buttons(machine);
+  EXPECT_EQ(host.shown.size(), 2u);
+  machine.KeyPressed();  // returns at once after drawing
   EXPECT_EQ(host.shown.size(), 2u);
   machine.KeyPressed();
   ASSERT_EQ(host.shown.size(), 3u);

@@ -1,0 +1,129 @@
+#!/bin/sh
+# macdemo in a real window, under a virtual X server: the look's palette is in force, "V.O.K" is
+# the active window, "Ok" shows its press, Tab and typing reach the input line, "Cancel" closes
+# the window, and Alt+X ends the program with status 0.
+#
+#   macdemo_window_test.sh PROGRAM
+#
+# PROGRAM reads its fonts from the current folder, so the test runs where it lies. Exits with 77
+# (skipped) when a tool it needs is missing.
+set -u
+
+# Under the leak checker, a system library's buffer that lives until exit is no leak of ours.
+LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=${0%/*}/../platform/hosts/sdl/lsan.supp:print_suppressions=0"
+export LSAN_OPTIONS
+
+# The look reprograms the desktop cyan (palette entry 3) and the stripes' dark grey (entry 8).
+desktop='#008282'
+stripe='#6D6D55'
+black='#000000'
+white='#FFFFFF'
+light_green='#55FF55'
+
+skip() { echo "skipped: $*"; exit 77; }
+fail() { echo "FAIL: $*"; exit 1; }
+need() { for tool; do command -v "$tool" >/dev/null 2>&1 || skip "$tool not found"; done; }
+
+# Starts the program and waits for its window: sets pid, window and the window's X, Y.
+start() {
+  "$program" &
+  pid=$!
+  window=$(timeout 10 xdotool search --sync --name "^$(basename "$program")\$" | head -n 1)
+  [ -n "$window" ] || fail "no window appeared"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+
+# The colour of root-window pixel (x, y) as #RRGGBB.
+pixel() {
+  xwd -root -silent | convert xwd:- -crop "1x1+$1+$2" -depth 8 txt:- |
+    sed -n 's/.*\(#[0-9A-Fa-f]\{6\}\).*/\1/p'
+}
+
+# Waits up to 5 s for screen pixel (x, y) of the program to become the colour $3.
+expect_pixel() {
+  tries=50
+  while [ "$(pixel $((X + $1)) $((Y + $2)))" != "$3" ]; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || fail "pixel ($1, $2) is $(pixel $((X + $1)) $((Y + $2))), not $3"
+    sleep 0.1
+  done
+}
+
+# Presses the left button at screen pixel (x, y) and holds it long enough for timer ticks to
+# see the press; `release` lets it go.
+press() {
+  xdotool mousemove --window "$window" "$1" "$2"
+  sleep 0.1
+  xdotool mousedown 1
+  sleep 0.2
+}
+release() {
+  xdotool mouseup 1
+  sleep 0.15
+}
+
+# Waits up to 5 s for the program to end; it must end with status 0.
+expect_exit() {
+  tries=50
+  while kill -0 "$pid" 2>/dev/null; do
+    tries=$((tries - 1))
+    if [ "$tries" -le 0 ]; then
+      kill "$pid"
+      fail "still running 5 s after $1"
+    fi
+    sleep 0.1
+  done
+  wait "$pid"
+  status=$?
+  [ "$status" -eq 0 ] || fail "status $status after $1"
+  echo "ok: ended with status 0 after $1"
+}
+
+inside() {
+  program=$1
+  cd "$(dirname "$program")" || fail "cannot enter the program's folder"
+  start
+
+  # "V.O.K" (50, 30, 370, 160) on top: its bar shows the stripes; "Window" (120, 40, 440, 170)
+  # behind it shows none.
+  expect_pixel 500 400 "$desktop"
+  expect_pixel 364 34 "$stripe"
+  expect_pixel 434 44 "$white"
+  echo "ok: the look's palette, \"V.O.K\" on top"
+
+  # "Ok" (70, 120, 150, 140) is black while held and white again once released; nothing else
+  # changes.
+  press 110 130
+  expect_pixel 76 126 "$black"
+  release
+  expect_pixel 76 126 "$white"
+  expect_pixel 364 34 "$stripe"
+  echo "ok: \"Ok\" shows its press and changes nothing"
+
+  # Three Tabs reach the input line (120, 70, 310, 90), which selects its text; typing replaces it.
+  for _ in 1 2 3; do xdotool key --window "$window" Tab; sleep 0.1; done
+  expect_pixel 126 73 "$light_green"
+  xdotool type --window "$window" --delay 100 Hi
+  expect_pixel 126 73 "$white"
+  expect_pixel 200 80 "$white"
+  echo "ok: Tab and typing reach the input line"
+
+  # "Cancel" (170, 120, 250, 140) closes "V.O.K"; "Window" comes up active.
+  press 210 130
+  release
+  expect_pixel 434 44 "$stripe"
+  expect_pixel 364 34 "$desktop"
+  echo "ok: \"Cancel\" closed \"V.O.K\""
+
+  # The program ends before xdotool sends the last key release, which then fails.
+  xdotool key --window "$window" alt+x 2>/dev/null
+  expect_exit "Alt+X"
+}
+
+case "${1:-}" in
+  --inside) shift; inside "$@" ;;
+  *)
+    need xvfb-run xdotool xwd convert
+    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$@"
+    ;;
+esac
