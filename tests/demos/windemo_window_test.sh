@@ -9,43 +9,12 @@
 # (skipped) when a tool it needs is missing.
 set -u
 
-# Under the leak checker, a system library's buffer that lives until exit is no leak of ours; the
-# SDL host's test keeps the list.
-LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=${0%/*}/../platform/hosts/sdl/lsan.supp:print_suppressions=0"
-export LSAN_OPTIONS
+support=$(cd "${0%/*}/../support" && pwd)
+. "$support/window.sh"
 
 blue='#0000AA'
 dark_grey='#555555'
 white='#FFFFFF'
-
-skip() { echo "skipped: $*"; exit 77; }
-fail() { echo "FAIL: $*"; exit 1; }
-need() { for tool; do command -v "$tool" >/dev/null 2>&1 || skip "$tool not found"; done; }
-
-# Starts the program and waits for its window: sets pid, window and the window's X, Y.
-start() {
-  "$program" &
-  pid=$!
-  window=$(timeout 10 xdotool search --sync --name "^$(basename "$program")\$" | head -n 1)
-  [ -n "$window" ] || fail "no window appeared"
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-}
-
-# The colour of root-window pixel (x, y) as #RRGGBB.
-pixel() {
-  xwd -root -silent | convert xwd:- -crop "1x1+$1+$2" -depth 8 txt:- |
-    sed -n 's/.*\(#[0-9A-Fa-f]\{6\}\).*/\1/p'
-}
-
-# Waits up to 5 s for screen pixel (x, y) of the program to become the colour $3.
-expect_pixel() {
-  tries=50
-  while [ "$(pixel $((X + $1)) $((Y + $2)))" != "$3" ]; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || fail "pixel ($1, $2) is $(pixel $((X + $1)) $((Y + $2))), not $3"
-    sleep 0.1
-  done
-}
 
 # A left click at screen pixel (x, y), held long enough for a timer tick to see the press.
 click() {
@@ -55,23 +24,6 @@ click() {
   sleep 0.15
   xdotool mouseup 1
   sleep 0.15
-}
-
-# Waits up to 5 s for the program to end; it must end with status 0.
-expect_exit() {
-  tries=50
-  while kill -0 "$pid" 2>/dev/null; do
-    tries=$((tries - 1))
-    if [ "$tries" -le 0 ]; then
-      kill "$pid"
-      fail "still running 5 s after $1"
-    fi
-    sleep 0.1
-  done
-  wait "$pid"
-  status=$?
-  [ "$status" -eq 0 ] || fail "status $status after $1"
-  echo "ok: ended with status 0 after $1"
 }
 
 inside() {
