@@ -19,19 +19,6 @@ black='#000000'
 white='#FFFFFF'
 light_green='#55FF55'
 
-# Presses the left button at screen pixel (x, y) and holds it long enough for timer ticks to
-# see the press; `release` lets it go.
-press() {
-  xdotool mousemove --window "$window" "$1" "$2"
-  sleep 0.1
-  xdotool mousedown 1
-  sleep 0.2
-}
-release() {
-  xdotool mouseup 1
-  sleep 0.15
-}
-
 inside() {
   program=$1
   cd "$(dirname "$program")" || fail "cannot enter the program's folder"

@@ -16,16 +16,6 @@ blue='#0000AA'
 dark_grey='#555555'
 white='#FFFFFF'
 
-# A left click at screen pixel (x, y), held long enough for a timer tick to see the press.
-click() {
-  xdotool mousemove --window "$window" "$1" "$2"
-  sleep 0.1
-  xdotool mousedown 1
-  sleep 0.15
-  xdotool mouseup 1
-  sleep 0.15
-}
-
 inside() {
   program=$1
   cd "$(dirname "$program")" || fail "cannot enter the program's folder"

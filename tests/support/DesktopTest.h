@@ -24,6 +24,17 @@ namespace coretest {
 
 using namespace bevel;
 
+// A window that records every command its controls post.
+class RecordingWindow : public Window {
+ public:
+  using Window::Window;
+  void HandleEvent(Event& e) override {
+    Window::HandleEvent(e);
+    if (e.What == evCommand) Posted.push_back(e.Command);
+  }
+  std::vector<uint16_t> Posted;
+};
+
 // Colours a user sees: the desktop, a Win95 window's client panel, its title bar active and
 // inactive, and what probes paint.
 inline constexpr uint8_t kDesktop = 3;

@@ -53,3 +53,20 @@ expect_exit() {
   [ "$status" -eq 0 ] || fail "status $status after $1"
   echo "ok: ended with status 0 after $1"
 }
+
+# Presses the left button at screen pixel (x, y) and holds it long enough for timer ticks to see
+# the press; `release` lets it go, and `click` does both.
+press() {
+  xdotool mousemove --window "$window" "$1" "$2"
+  sleep 0.1
+  xdotool mousedown 1
+  sleep 0.2
+}
+release() {
+  xdotool mouseup 1
+  sleep 0.15
+}
+click() {
+  press "$1" "$2"
+  release
+}

@@ -20,6 +20,7 @@ namespace {
 
 using namespace bevel;
 using coretest::DesktopTest;
+using coretest::RecordingWindow;
 using coretest::Timeline;
 
 // Scan codes of the keys the tests type.
@@ -41,17 +42,6 @@ struct CaseName {
 template <typename Case>
 requires requires(const Case& c) { c.Name; }
 void PrintTo(const Case& c, std::ostream* out) { *out << c.Name; }
-
-// A window that records every command its controls post.
-class RecordingWindow : public Window {
- public:
-  using Window::Window;
-  void HandleEvent(Event& e) override {
-    Window::HandleEvent(e);
-    if (e.What == evCommand) Posted.push_back(e.Command);
-  }
-  std::vector<uint16_t> Posted;
-};
 
 // The three buttons of a demo dialog, one per face style, in a window at (80, 80) on the
 // Application's stack. "Ok" is the first control and so has the focus once the loop runs.

@@ -14,21 +14,12 @@ namespace {
 
 using namespace bevel;
 using coretest::DesktopTest;
+using coretest::RecordingWindow;
 using coretest::Timeline;
 
 constexpr uint8_t kAltO = 0x18, kAltX = 0x2D;
 constexpr uint8_t kBlack = 0, kWhite = 15;
 constexpr uint16_t kOkCommand = 2;
-
-class RecordingWindow : public Window {
- public:
-  using Window::Window;
-  void HandleEvent(Event& e) override {
-    Window::HandleEvent(e);
-    if (e.What == evCommand) Posted.push_back(e.Command);
-  }
-  std::vector<uint16_t> Posted;
-};
 
 // The demo's "Ok" and "Cancel" in a window at (100, 50) on the Application's stack.
 class MacButtonTest : public DesktopTest {
