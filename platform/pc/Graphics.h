@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -49,15 +51,16 @@ class Graphics {
   void PutInkCell(int x, int y, std::span<const uint8_t> cell, int stride, int columns, int rows,
                   uint8_t colour) {
     const uint8_t* const bytes = cell.data();
-    PutInk(x, y, columns, rows, colour,
-           [bytes, stride](int r, int k) { return bytes[r * stride + k] != 0; });
+    const int width = std::min(columns, kMaxInkColumns);
+    PutInk(x, y, width, rows, colour,
+           [bytes, stride, width](int r) { return InkBytes(bytes + r * stride, width); });
   }
   // One byte a row of up to 8 pixels, as PutPixel draws them: bit k is column k, so bit 0 is
   // the leftmost pixel.
   void PutBitRows(int x, int y, std::span<const uint8_t> rows, uint8_t colour) {
     const uint8_t* const bytes = rows.data();
     PutInk(x, y, 8, static_cast<int>(rows.size()), colour,
-           [bytes](int r, int k) { return ((bytes[r] >> k) & 1) != 0; });
+           [bytes](int r) { return unsigned{bytes[r]}; });
   }
 
   // Stored images: a 16-bit width - 1, a 16-bit height - 1 (little-endian), then for every row
@@ -113,33 +116,38 @@ class Graphics {
     return w <= clipW_ && h <= clipH_ && cx <= clipW_ - w && cy <= clipH_ - h;
   }
 
-  // Text is drawn one ink pixel at a time, so this is hot. A block wholly inside the clip is
-  // written through a local row pointer with one Touch for the block; otherwise every pixel
-  // takes PutPixel's test. `ink(r, k)` tells whether row r, column k is drawn.
-  template <typename Ink>
-  void PutInk(int x, int y, int columns, int rows, uint8_t colour, Ink ink) {
+  // Text is drawn one ink pixel at a time, so this is hot. `rowMask(r)` gives row r's ink, bit k
+  // for column k (columns <= kMaxInkColumns), so only ink pixels are visited. A block wholly
+  // inside the clip is written through a local row pointer with one Touch for the block;
+  // otherwise every ink pixel takes PutPixel's test.
+  static constexpr int kMaxInkColumns = 16;
+  // Bit k set when byte k of the `n` (<= kMaxInkColumns) at `p` is not 0.
+  static unsigned InkBytes(const uint8_t* p, int n) {
+    unsigned mask = 0;
+    for (int k = 0; k < n; ++k) mask |= static_cast<unsigned>(p[k] != 0) << k;
+    return mask;
+  }
+  template <typename RowMask>
+  void PutInk(int x, int y, int columns, int rows, uint8_t colour, RowMask rowMask) {
     if (columns <= 0 || rows <= 0) return;
+    const unsigned keep = columns >= kMaxInkColumns ? 0xFFFFu : (1u << columns) - 1;
     if (!ClipHolds(x, y, columns, rows)) {
       for (int r = 0; r < rows; ++r)
-        for (int k = 0; k < columns; ++k)
-          if (ink(r, k)) PutPixel(x + k, y + r, colour);
+        for (unsigned m = rowMask(r) & keep; m != 0; m &= m - 1)
+          PutPixel(x + std::countr_zero(m), y + r, colour);
       return;
     }
     const int sx = clipX1_ + static_cast<int>(static_cast<unsigned>(x) + toClipX_);
     const int sy = clipY1_ + static_cast<int>(static_cast<unsigned>(y) + toClipY_);
     const uint8_t c = colour & 15;
     uint8_t* row = vga_.Pixels() + sy * Vga::kWidth + sx;
-    // A select instead of a branch per pixel: glyph ink is too irregular to predict, and a blank
-    // pixel written back unchanged is the same as one left alone.
-    bool inked = false;
+    unsigned inked = 0;
     for (int r = 0; r < rows; ++r, row += Vga::kWidth) {
-      for (int k = 0; k < columns; ++k) {
-        const bool on = ink(r, k);
-        row[k] = on ? c : row[k];
-        inked |= on;
-      }
+      const unsigned mask = rowMask(r) & keep;
+      inked |= mask;
+      for (unsigned m = mask; m != 0; m &= m - 1) row[std::countr_zero(m)] = c;
     }
-    if (inked) vga_.Touch(Box{sx, sy, sx + columns - 1, sy + rows - 1});
+    if (inked != 0) vga_.Touch(Box{sx, sy, sx + columns - 1, sy + rows - 1});
   }
 
   Vga& vga_;
