@@ -113,11 +113,9 @@ uint8_t Machine::ReadKey() {
 }
 
 void Machine::Int33(Registers& r) {
-  if (r.AX == MouseDriver::kGetPosition) {
-    EnterPoll();
-  } else {
-    Enter();
-  }
+  // Only the position query polls input; showing and hiding the pointer around every drawing
+  // operation stays a counter update.
+  if (r.AX == MouseDriver::kGetPosition) EnterPoll();
   const bool visible = mouse_.Visible();
   const int x = mouse_.X(), y = mouse_.Y();
   if (mouse_.Call(r)) host_.WarpPointer(mouse_.X(), mouse_.Y());
