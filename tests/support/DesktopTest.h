@@ -157,19 +157,6 @@ class DesktopTest : public ToolkitTest {
     std::string Report;
   };
 
-  uint8_t Pixel(int x, int y) const { return machine.vga().Pixel(x, y); }
-
-  ::testing::AssertionResult AllOf(int x1, int y1, int x2, int y2, uint8_t colour) const {
-    for (int y = y1; y <= y2; ++y) {
-      for (int x = x1; x <= x2; ++x) {
-        if (Pixel(x, y) != colour)
-          return ::testing::AssertionFailure()
-                 << "(" << x << ", " << y << ") is " << int{Pixel(x, y)} << ", not " << int{colour};
-      }
-    }
-    return ::testing::AssertionSuccess();
-  }
-
   // The window titles from the bottom of the stack to its top.
   static std::string StackOf(const Application& app) {
     std::string titles;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "platform/hosts/headless/HeadlessHost.h"
 #include "platform/pc/Machine.h"
 
@@ -11,4 +13,18 @@ class PcTest : public ::testing::Test {
  protected:
   headless::HeadlessHost host;
   pc::Machine machine{host};
+
+  uint8_t Pixel(int x, int y) const { return machine.vga().Pixel(x, y); }
+
+  // Whether every pixel of the inclusive rectangle has `colour`; names the first that has not.
+  ::testing::AssertionResult AllOf(int x1, int y1, int x2, int y2, uint8_t colour) const {
+    for (int y = y1; y <= y2; ++y) {
+      for (int x = x1; x <= x2; ++x) {
+        if (Pixel(x, y) != colour)
+          return ::testing::AssertionFailure()
+                 << "(" << x << ", " << y << ") is " << int{Pixel(x, y)} << ", not " << int{colour};
+      }
+    }
+    return ::testing::AssertionSuccess();
+  }
 };

@@ -38,20 +38,6 @@ class LookTest : public ToolkitTest {
     EXPECT_TRUE(machine.mouse().Visible()) << "a drawing left the pointer hidden";
   }
 
-  uint8_t Pixel(int x, int y) const { return machine.vga().Pixel(x, y); }
-
-  // Whether every pixel of the inclusive rectangle has `colour`; names the first that has not.
-  ::testing::AssertionResult AllOf(int x1, int y1, int x2, int y2, uint8_t colour) const {
-    for (int y = y1; y <= y2; ++y) {
-      for (int x = x1; x <= x2; ++x) {
-        if (Pixel(x, y) != colour)
-          return ::testing::AssertionFailure()
-                 << "(" << x << ", " << y << ") is " << int{Pixel(x, y)} << ", not " << int{colour};
-      }
-    }
-    return ::testing::AssertionSuccess();
-  }
-
   // Whether no pixel of the inclusive rectangle has `colour`.
   ::testing::AssertionResult NoneOf(int x1, int y1, int x2, int y2, uint8_t colour) const {
     for (int y = y1; y <= y2; ++y) {
