@@ -1,8 +1,13 @@
 #include "platform/pc/Graphics.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
+
+#include "platform/pc/RowFill.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace pc {
 
@@ -72,8 +77,6 @@ class AxisLine {
   }
 
   // A horizontal or vertical line: a box one pixel high or wide.
-  bool Straight() const { return d_ == 0; }
-
   // The steps whose pixels lie inside the clip box `xs` x `ys`.
   Range Steps(Range xs, Range ys) const {
     const Range major = flat_ ? xs : ys, minor = flat_ ? ys : xs;
@@ -131,6 +134,23 @@ class AxisLine {
   int64_t n_ = 0, d_ = 0;  // major and minor extent
   int s_ = 1;              // minor direction
 };
+
+// Bit k set when byte k of the `n` (<= 16) at `at` in `bytes` is not 0. Sixteen bytes are
+// compared at once where they lie inside `bytes`; the bits past `n` are dropped.
+unsigned InkBytes(std::span<const uint8_t> bytes, std::size_t at, int n) {
+  const uint8_t* const p = bytes.data() + at;
+#if defined(__SSE2__)
+  if (bytes.size() - at >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto blank =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())));
+    return ~blank & ((1u << n) - 1);
+  }
+#endif
+  unsigned mask = 0;
+  for (int k = 0; k < n; ++k) mask |= static_cast<unsigned>(p[k] != 0) << k;
+  return mask;
+}
 
 std::size_t PlaneBytes(int64_t width) { return static_cast<std::size_t>((width + 7) / 8); }
 
@@ -216,15 +236,17 @@ void Graphics::SetLineStyle(int style, uint16_t pattern, int) {
 }
 
 void Graphics::Fill(const Box& box, uint8_t colour) {
-  const int width = box.X2 - box.X1 + 1;
-  uint8_t* row = vga_.Pixels() + box.Y1 * Vga::kWidth + box.X1;
-  // A vertical line is a column of single stores, not of calls.
-  if (width == 1) {
-    for (int y = box.Y1; y <= box.Y2; ++y, row += Vga::kWidth) *row = colour;
-  } else {
-    for (int y = box.Y1; y <= box.Y2; ++y, row += Vga::kWidth) std::memset(row, colour, width);
-  }
+  FillRows(vga_.Pixels() + box.Y1 * Vga::kWidth + box.X1, box.X2 - box.X1 + 1, box.Y2 - box.Y1 + 1,
+           Vga::kWidth, colour);
   vga_.Touch(box);
+}
+
+void Graphics::PutInkCell(int x, int y, std::span<const uint8_t> cell, int stride, int columns,
+                          int rows, uint8_t colour) {
+  const int width = std::min(columns, kMaxInkColumns);
+  PutInk(x, y, width, rows, colour, [cell, stride, width](int r) {
+    return InkBytes(cell, static_cast<std::size_t>(r) * stride, width);
+  });
 }
 
 void Graphics::Line(int x1, int y1, int x2, int y2) {
@@ -232,6 +254,11 @@ void Graphics::Line(int x1, int y1, int x2, int y2) {
 }
 
 void Graphics::DrawLine(Coord x1, Coord y1, Coord x2, Coord y2) {
+  // A straight solid line is a bar one pixel high or wide.
+  if ((x1 == x2 || y1 == y2) && linePattern_ == kSolid && !xor_) {
+    FillClipped(x1, y1, x2, y2, colour_);
+    return;
+  }
   const AxisLine line(x1, y1, x2, y2);
   const Range steps = line.Steps(ClipRange(clipX1_, clipW_), ClipRange(clipY1_, clipH_));
   if (steps.Empty()) return;
@@ -239,10 +266,6 @@ void Graphics::DrawLine(Coord x1, Coord y1, Coord x2, Coord y2) {
   const auto [lx, ly] = line.At(steps.Hi);
   Box touched{fx, fy, fx, fy};
   touched.Add(lx, ly);
-  if (line.Straight() && linePattern_ == kSolid && !xor_) {
-    Fill(touched, colour_);
-    return;
-  }
   line.Walk(steps, vga_.Pixels(), Pen{colour_, linePattern_, xor_});
   vga_.Touch(touched);
 }
@@ -260,11 +283,15 @@ void Graphics::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void Graphics::Bar(int x1, int y1, int x2, int y2) {
-  const Range clipX = ClipRange(clipX1_, clipW_), clipY = ClipRange(clipY1_, clipH_);
-  const Range xs = Intersect(Ordered(Coord{x1} + originX_, Coord{x2} + originX_), clipX);
-  const Range ys = Intersect(Ordered(Coord{y1} + originY_, Coord{y2} + originY_), clipY);
+  FillClipped(Coord{x1} + originX_, Coord{y1} + originY_, Coord{x2} + originX_,
+              Coord{y2} + originY_, fillColour_);
+}
+
+void Graphics::FillClipped(Coord x1, Coord y1, Coord x2, Coord y2, uint8_t colour) {
+  const Range xs = Intersect(Ordered(x1, x2), ClipRange(clipX1_, clipW_));
+  const Range ys = Intersect(Ordered(y1, y2), ClipRange(clipY1_, clipH_));
   if (xs.Empty() || ys.Empty()) return;
-  Fill(ToBox(xs, ys), fillColour_);
+  Fill(ToBox(xs, ys), colour);
 }
 
 uint8_t Graphics::GetPixel(int x, int y) const {

@@ -49,12 +49,7 @@ class Graphics {
   // in `cell`, the first `columns` bytes of each, a non-zero byte as a pixel of `colour` at
   // (x + column, y + row). Requires columns <= stride and rows * stride <= cell.size().
   void PutInkCell(int x, int y, std::span<const uint8_t> cell, int stride, int columns, int rows,
-                  uint8_t colour) {
-    const uint8_t* const bytes = cell.data();
-    const int width = std::min(columns, kMaxInkColumns);
-    PutInk(x, y, width, rows, colour,
-           [bytes, stride, width](int r) { return InkBytes(bytes + r * stride, width); });
-  }
+                  uint8_t colour);
   // One byte a row of up to 8 pixels, as PutPixel draws them: bit k is column k, so bit 0 is
   // the leftmost pixel.
   void PutBitRows(int x, int y, std::span<const uint8_t> rows, uint8_t colour) {
@@ -106,6 +101,8 @@ class Graphics {
   void CloseClipBox() { clipW_ = clipH_ = 0; }
   void DrawLine(Coord x1, Coord y1, Coord x2, Coord y2);  // screen coordinates, clipped
   void Fill(const Box& box, uint8_t colour);              // inside the screen
+  // The box with corners (x1, y1) and (x2, y2) in screen coordinates, cut at the clip.
+  void FillClipped(Coord x1, Coord y1, Coord x2, Coord y2, uint8_t colour);
 
   // Whether the clip passes every pixel of the `columns` x `rows` block at (x, y); the same
   // wrapping comparisons as PutPixel's, once for the block.
@@ -121,12 +118,6 @@ class Graphics {
   // inside the clip is written through a local row pointer with one Touch for the block;
   // otherwise every ink pixel takes PutPixel's test.
   static constexpr int kMaxInkColumns = 16;
-  // Bit k set when byte k of the `n` (<= kMaxInkColumns) at `p` is not 0.
-  static unsigned InkBytes(const uint8_t* p, int n) {
-    unsigned mask = 0;
-    for (int k = 0; k < n; ++k) mask |= static_cast<unsigned>(p[k] != 0) << k;
-    return mask;
-  }
   template <typename RowMask>
   void PutInk(int x, int y, int columns, int rows, uint8_t colour, RowMask rowMask) {
     if (columns <= 0 || rows <= 0) return;

@@ -1,0 +1,62 @@
+#include "platform/pc/RowFill.h"
+
+#include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
+namespace pc {
+
+namespace {
+
+#if defined(__x86_64__) || defined(__i386__)
+
+// Rows at least this wide are stored 32 bytes at a time; narrower ones are cheaper for memset.
+constexpr int kWideRow = 64;
+
+// A row of a box is rarely aligned, and unaligned 32-byte stores that cross cache lines cost
+// twice: each row gets an unaligned head and tail around aligned stores, which measured about
+// twice as fast as memset for rows of a window's width.
+__attribute__((target("avx2"))) void FillWideRowsAvx2(uint8_t* row, int width, int rows, int pitch,
+                                                      uint8_t value) {
+  const __m256i v = _mm256_set1_epi8(static_cast<char>(value));
+  for (int y = 0; y < rows; ++y, row += pitch) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(row), v);
+    uint8_t* const tail = row + width - 32;
+    const auto next = (reinterpret_cast<uintptr_t>(row) + 32) & ~uintptr_t{31};
+    for (auto* p = reinterpret_cast<__m256i*>(next); reinterpret_cast<uint8_t*>(p) < tail; ++p)
+      _mm256_store_si256(p, v);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(tail), v);
+  }
+}
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+#endif
+
+}  // namespace
+
+void FillRows(uint8_t* first, int width, int rows, int pitch, uint8_t value) {
+  if (width == pitch) {
+    std::memset(first, value, static_cast<std::size_t>(width) * rows);
+    return;
+  }
+  // A vertical line is a column of single stores, not of calls.
+  if (width == 1) {
+    for (int y = 0; y < rows; ++y, first += pitch) *first = value;
+    return;
+  }
+#if defined(__x86_64__) || defined(__i386__)
+  if (width >= kWideRow && HasAvx2()) {
+    FillWideRowsAvx2(first, width, rows, pitch, value);
+    return;
+  }
+#endif
+  for (int y = 0; y < rows; ++y, first += pitch) std::memset(first, value, width);
+}
+
+}  // namespace pc
