@@ -45,9 +45,11 @@ class Graphics {
   }
   // The pixel's palette index; 0 outside the screen.
   uint8_t GetPixel(int x, int y) const;
+  static constexpr int kMaxInkColumns = 16;
   // The ink of one glyph as PutPixel draws it pixel by pixel: of `rows` rows of `stride` bytes
   // in `cell`, the first `columns` bytes of each, a non-zero byte as a pixel of `colour` at
-  // (x + column, y + row). Requires columns <= stride and rows * stride <= cell.size().
+  // (x + column, y + row); at most kMaxInkColumns columns are drawn. Requires columns <= stride and
+  // (rows - 1) * stride + columns <= cell.size().
   void PutInkCell(int x, int y, std::span<const uint8_t> cell, int stride, int columns, int rows,
                   uint8_t colour);
   // One byte a row of up to 8 pixels, as PutPixel draws them: bit k is column k, so bit 0 is
@@ -117,7 +119,6 @@ class Graphics {
   // for column k (columns <= kMaxInkColumns), so only ink pixels are visited. A block wholly
   // inside the clip is written through a local row pointer with one Touch for the block;
   // otherwise every ink pixel takes PutPixel's test.
-  static constexpr int kMaxInkColumns = 16;
   template <typename RowMask>
   void PutInk(int x, int y, int columns, int rows, uint8_t colour, RowMask rowMask) {
     if (columns <= 0 || rows <= 0) return;

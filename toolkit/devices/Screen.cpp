@@ -69,6 +69,8 @@ void Bar(int16_t x1, int16_t y1, int16_t x2, int16_t y2) { pc::graph::Bar(x1, y1
 
 void PutPixel(int16_t x, int16_t y, uint8_t colour) { pc::graph::PutPixel(x, y, colour); }
 
+static_assert(kInkCellColumns == pc::Graphics::kMaxInkColumns);
+
 void PutInkCell(int16_t x, int16_t y, std::span<const uint8_t> cell, int16_t stride,
                 int16_t columns, int16_t rows, uint8_t colour) {
   pc::graph::G().PutInkCell(x, y, cell, stride, columns, rows, colour);

@@ -47,10 +47,11 @@ void Rectangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 void Bar(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 void PutPixel(int16_t x, int16_t y, uint8_t colour);
 // Text's fast paths: exactly the PutPixel calls of a glyph's ink, with the clip tested once for a
-// glyph wholly inside it. PutInkCell draws the first `columns` bytes of each of `rows` rows of
-// `stride` bytes in `cell`, a non-zero byte as a pixel; requires columns <= stride and
-// rows * stride <= cell.size(). PutBitRows draws one byte a row, bit k at column k (bit 0
-// leftmost).
+// glyph wholly inside it. PutInkCell draws the first `columns` (at most kInkCellColumns) bytes of
+// each of `rows` rows of `stride` bytes in `cell`, a non-zero byte as a pixel; requires
+// columns <= stride and (rows - 1) * stride + columns <= cell.size(). PutBitRows draws one byte a
+// row, bit k at column k (bit 0 leftmost).
+inline constexpr int16_t kInkCellColumns = 16;
 void PutInkCell(int16_t x, int16_t y, std::span<const uint8_t> cell, int16_t stride,
                 int16_t columns, int16_t rows, uint8_t colour);
 void PutBitRows(int16_t x, int16_t y, std::span<const uint8_t> rows, uint8_t colour);

@@ -1,5 +1,6 @@
 #include "toolkit/looks/win95/Icons.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <string_view>
@@ -69,12 +70,17 @@ constexpr std::array<uint8_t, 12 * 11> CloseIcon = Picture<12 * 11>(
 void BlitIcon(std::span<const uint8_t> icon, int16_t x, int16_t y, uint8_t width, uint8_t height,
               uint8_t colour) {
   assert(icon.size() >= static_cast<std::size_t>(width) * height);
+  if (width == 0 || height == 0) return;
+  // Every non-zero byte first as ink, in strips as wide as a glyph; then the bytes that carry a
+  // colour of their own over it, so each pixel ends as one PutPixel per pixel would leave it.
+  for (int j = 0; j < width; j += kInkCellColumns)
+    PutInkCell(static_cast<int16_t>(x + j), y, icon.subspan(static_cast<std::size_t>(j)), width,
+               static_cast<int16_t>(std::min<int>(kInkCellColumns, width - j)), height, colour);
   for (int i = 0; i < height; ++i) {
     for (int j = 0; j < width; ++j) {
       const uint8_t b = icon[i * width + j];
-      if (b == 0) continue;
-      PutPixel(static_cast<int16_t>(x + j), static_cast<int16_t>(y + i),
-               b == kIconInk ? colour : b);
+      if (b != 0 && b != kIconInk)
+        PutPixel(static_cast<int16_t>(x + j), static_cast<int16_t>(y + i), b);
     }
   }
 }
