@@ -135,17 +135,19 @@ class AxisLine {
   int s_ = 1;              // minor direction
 };
 
-// Bit k set when byte k of the `n` (<= 16) at `at` in `bytes` is not 0. Sixteen bytes are
-// compared at once where they lie inside `bytes`; the bits past `n` are dropped.
+// Bit k set when byte k of the `n` (1..16) at `at` in `bytes` is not 0. Sixteen bytes are
+// compared at once: those from `at` where they lie inside `bytes`, else the sixteen that end
+// where the n end, whose bits for the bytes before `at` are shifted out.
 unsigned InkBytes(std::span<const uint8_t> bytes, std::size_t at, int n) {
   const uint8_t* const p = bytes.data() + at;
 #if defined(__SSE2__)
-  if (bytes.size() - at >= 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const auto blank =
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())));
-    return ~blank & ((1u << n) - 1);
-  }
+  const auto inked = [](const uint8_t* q) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+    return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())));
+  };
+  const auto width = static_cast<std::size_t>(n);
+  if (bytes.size() - at >= 16) return inked(p) & ((1u << n) - 1);
+  if (at + width >= 16) return (inked(p + width - 16) & 0xFFFFu) >> (16 - n);
 #endif
   unsigned mask = 0;
   for (int k = 0; k < n; ++k) mask |= static_cast<unsigned>(p[k] != 0) << k;

@@ -440,6 +440,32 @@ TEST_F(GraphicsTest, TouchedBoxCoversWhatChanged) {
   }
 }
 
+// PutInkCell gives exactly the pixels of one PutPixel per non-zero byte: cells shorter than the
+// sixteen bytes it compares at once, cells whose last row ends fewer than sixteen bytes before
+// their end, more columns than it draws, and blocks cut by the clip or the screen.
+TEST_F(GraphicsTest, InkCellsDrawWhatPutPixelDraws) {
+  struct Case {
+    int Stride, Columns, Rows, X, Y;
+  };
+  const Case cases[] = {{3, 3, 3, 10, 10},     {5, 2, 2, 10, 10},    {13, 13, 13, 100, 50},
+                        {13, 7, 13, 627, 467}, {20, 20, 4, 200, 30}, {13, 13, 13, -4, -6},
+                        {13, 13, 13, 630, 470}};
+  g.SetViewPort(0, 0, kW - 1, kH - 1, true);
+  for (const Case c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Stride << " x " << c.Rows << " at " << c.X << ", " << c.Y);
+    std::vector<uint8_t> cell(static_cast<size_t>(c.Stride) * c.Rows);
+    for (size_t i = 0; i < cell.size(); ++i) cell[i] = (i * 7 + i / 5) % 3 == 0 ? 0 : i % 251 + 1;
+    Stripes();
+    for (int r = 0; r < c.Rows; ++r)
+      for (int k = 0; k < std::min(c.Columns, pc::Graphics::kMaxInkColumns); ++k)
+        if (cell[r * c.Stride + k] != 0) g.PutPixel(c.X + k, c.Y + r, 9);
+    const Screen expected = Snapshot(vga);
+    Stripes();
+    g.PutInkCell(c.X, c.Y, cell, c.Stride, c.Columns, c.Rows, 9);
+    EXPECT_EQ(Changed(expected, Snapshot(vga)), Points{});
+  }
+}
+
 // A 3 x 2 image: colours 0xA, 0x5, 0xF over 0x1, 0x8, 0x0.
 TEST_F(GraphicsTest, StoredImageLayout) {
   const uint8_t colours[2][3] = {{0xA, 0x5, 0xF}, {0x1, 0x8, 0x0}};
