@@ -76,7 +76,6 @@ class AxisLine {
     s_ = y2 < y1 ? -1 : 1;
   }
 
-  // A horizontal or vertical line: a box one pixel high or wide.
   // The steps whose pixels lie inside the clip box `xs` x `ys`.
   Range Steps(Range xs, Range ys) const {
     const Range major = flat_ ? xs : ys, minor = flat_ ? ys : xs;

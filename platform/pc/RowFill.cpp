@@ -17,7 +17,7 @@ constexpr int kWideRow = 64;
 
 // A row of a box is rarely aligned, and unaligned 32-byte stores that cross cache lines cost
 // twice: each row gets an unaligned head and tail around aligned stores, which measured about
-// twice as fast as memset for rows of a window's width.
+// 1.7 times as fast as memset for rows of a window's width.
 __attribute__((target("avx2"))) void FillWideRowsAvx2(uint8_t* row, int width, int rows, int pitch,
                                                       uint8_t value) {
   const __m256i v = _mm256_set1_epi8(static_cast<char>(value));
