@@ -8,6 +8,7 @@
 #include "toolkit/controls/Label.h"
 #include "toolkit/core/Application.h"
 #include "toolkit/core/Rect.h"
+#include "toolkit/devices/Keys.h"
 #include "toolkit/devices/System.h"
 
 namespace bevel {
@@ -18,18 +19,7 @@ constexpr uint16_t kWindowCommand = 1;
 constexpr uint16_t kExecutedWindowCommand = 50;
 constexpr uint16_t kInputCommand = 7;
 constexpr uint16_t kInputMaxLen = 70;
-constexpr uint8_t kEsc = 27;
-
-// Scan codes of the hot keys' letters, sent as extended keys with Alt.
-constexpr uint8_t kAltO = 0x18;
-constexpr uint8_t kAltC = 0x2E;
-constexpr uint8_t kAltE = 0x12;
-constexpr uint8_t kAltH = 0x23;
-constexpr uint8_t kAltT = 0x14;
-constexpr uint8_t kAltI = 0x17;
-constexpr uint8_t kAltA = 0x1E;
-
-HotKey Alt(uint8_t scanCode) { return MakeHotKey(scanCode, true); }
+HotKey Alt(char letter) { return MakeHotKey(keys::Alt(letter), true); }
 
 }  // namespace
 
@@ -44,7 +34,7 @@ DemoDialog::DemoDialog(std::string_view caption, int16_t x, int16_t y)
 
 void DemoDialog::HandleEvent(Event& e) {
   // Any Esc, extended or not: the Application closes the dialog.
-  if (e.HasKey && e.Key == kEsc) {
+  if (e.HasKey && e.Key == keys::kEsc) {
     e.What = evCommand;
     e.Command = cmClose;
   }
@@ -56,19 +46,19 @@ void DemoDialog::HandleEvent(Event& e) {
 void DemoDialog::InsertButtons() {
   Rect r;
   AssignRect(220, 40, 280, 60, r);
-  Insert(new Button(r, cmQuit, "Ok", Alt(kAltO), 1, Button::kBevel));
+  Insert(new Button(r, cmQuit, "Ok", Alt('o'), 1, Button::kBevel));
   AssignRect(220, 70, 280, 90, r);
-  Insert(new Button(r, cmClose, "Cancel", Alt(kAltC), 1, Button::kEmbossed));
+  Insert(new Button(r, cmClose, "Cancel", Alt('c'), 1, Button::kEmbossed));
   AssignRect(220, 100, 280, 120, r);
-  Insert(new Button(r, cmExec, "Exec", Alt(kAltE), 1, Button::kThin));
+  Insert(new Button(r, cmExec, "Exec", Alt('e'), 1, Button::kThin));
 }
 
 void DemoDialog::InsertCheckBoxes() {
   Rect r;
   AssignRect(50, 50, 150, 85, r);
   auto* group = new CheckBoxGroup(r);
-  group->AddItem(2, 2, "Choose Me", Alt(kAltH), 2, false);
-  group->AddItem(2, 18, "Other Option", Alt(kAltT), 2, true);
+  group->AddItem(2, 2, "Choose Me", Alt('h'), 2, false);
+  group->AddItem(2, 18, "Other Option", Alt('t'), 2, true);
   LastControl = group;
   Insert(LastControl);
 }
@@ -85,7 +75,7 @@ void DemoDialog::InsertLabel() {
   // A label is as large as its caption: only the corner counts.
   Rect r;
   AssignRect(20, 105, 1, 1, r);
-  Insert(new Label(r, "Input", LastControl, Alt(kAltI), 1));
+  Insert(new Label(r, "Input", LastControl, Alt('i'), 1));
 }
 
 void DemoDialog::RunExecutedDialog() {
@@ -97,7 +87,7 @@ void DemoDialog::RunExecutedDialog() {
   OffsetRect(dx, dy, r);
   Window* dialog = new Window(r, kExecutedWindowCommand, "Executed Dialog");
   AssignRect(30, 40, 90, 60, r);
-  dialog->Insert(new Button(r, cmClose, "Accpet", Alt(kAltA), 1, Button::kEmbossed));
+  dialog->Insert(new Button(r, cmClose, "Accpet", Alt('a'), 1, Button::kEmbossed));
   // The Application owns the dialog from here and has destroyed it when the run returns.
   App->ExecModal(dialog);
 }

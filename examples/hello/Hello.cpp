@@ -2,6 +2,7 @@
 
 #include "toolkit/core/Event.h"
 #include "toolkit/core/StartUp.h"
+#include "toolkit/devices/Keys.h"
 #include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/Screen.h"
 #include "toolkit/devices/Tick.h"
@@ -11,9 +12,8 @@ using namespace bevel;
 namespace {
 
 constexpr uint8_t kDesktopColour = 3;
-constexpr uint8_t kAltX = 0x2D;
 
-bool IsAltX(const Event& e) { return e.HasKey && e.Extended && e.Key == kAltX; }
+bool IsAltX(const Event& e) { return e.HasKey && e.Extended && e.Key == keys::Alt('x'); }
 
 }  // namespace
 

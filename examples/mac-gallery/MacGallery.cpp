@@ -9,6 +9,7 @@
 #include "toolkit/core/Event.h"
 #include "toolkit/core/Rect.h"
 #include "toolkit/core/StartUp.h"
+#include "toolkit/devices/Keys.h"
 #include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/Screen.h"
 #include "toolkit/devices/Tick.h"
@@ -27,10 +28,9 @@ namespace {
 constexpr uint8_t kDesktop = 3;
 constexpr uint8_t kBlack = 0;
 constexpr uint8_t kLabel = 15;
-constexpr uint8_t kAltX = 0x2D;
 constexpr int kZoom = 4;
 
-bool IsAltX(const Event& e) { return e.HasKey && e.Extended && e.Key == kAltX; }
+bool IsAltX(const Event& e) { return e.HasKey && e.Extended && e.Key == keys::Alt('x'); }
 
 void Label(std::string_view text, int16_t x, int16_t y, uint8_t colour = kLabel) {
   SetColor(colour);

@@ -7,6 +7,7 @@
 #include "toolkit/core/Event.h"
 #include "toolkit/core/Rect.h"
 #include "toolkit/core/StartUp.h"
+#include "toolkit/devices/Keys.h"
 #include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/Screen.h"
 #include "toolkit/devices/Tick.h"
@@ -21,9 +22,8 @@ using namespace bevel;
 namespace {
 
 constexpr uint8_t kBlack = 0, kBlue = 1, kDesktop = 3, kRed = 4, kLightGrey = 7, kLightBlue = 9;
-constexpr uint8_t kAltX = 0x2D;
 
-bool IsAltX(const Event& e) { return e.HasKey && e.Extended && e.Key == kAltX; }
+bool IsAltX(const Event& e) { return e.HasKey && e.Extended && e.Key == keys::Alt('x'); }
 
 void OpenDesktop() {
   OpenGraphics();

@@ -2,6 +2,7 @@
 
 #include "toolkit/core/Application.h"
 #include "toolkit/core/Window.h"
+#include "toolkit/devices/Keys.h"
 #include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/System.h"
 #if BEVEL_LOOK_MAC
@@ -14,8 +15,6 @@ namespace bevel {
 
 namespace {
 
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kSpace = 32;
 constexpr uint16_t kFlashMs = 200;
 
 }  // namespace
@@ -51,7 +50,7 @@ void Button::HandleEvent(Event& e) {
   // TrackPress has shown the press already.
   if (e.MouseButton == mbLeft && ClickInside() && TrackPress()) Post(e);
   // Key alone, not Extended: Alt+D, scan code 32, presses the button as Space does.
-  if (e.HasKey && (e.Key == kEnter || e.Key == kSpace)) {
+  if (e.HasKey && (e.Key == keys::kEnter || e.Key == keys::kSpace)) {
     Post(e);
     Flash();
   }

@@ -4,6 +4,7 @@
 
 #include "toolkit/core/Application.h"
 #include "toolkit/core/Window.h"
+#include "toolkit/devices/Keys.h"
 #include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/Screen.h"
 #include "toolkit/looks/win95/Icons.h"
@@ -14,9 +15,6 @@ namespace bevel {
 namespace {
 
 constexpr uint16_t kGroupCommand = 1;
-constexpr uint8_t kDown = 80;  // extended
-constexpr uint8_t kUp = 72;    // extended
-constexpr uint8_t kSpace = 32;
 constexpr uint8_t kBodyColour = 7;
 constexpr uint8_t kInkColour = 0;
 // The caption starts right of the 13-pixel mark; the focus box frames it from the mark's edge.
@@ -105,17 +103,17 @@ void CheckBoxGroup::HandleMouse(Event& e) {
 
 void CheckBoxGroup::HandleKey(Event& e) {
   if (!e.HasKey) return;
-  if (e.Extended && e.Key == kDown) {
+  if (e.Extended && e.Key == keys::kDown) {
     if (Current < ItemCount) {
       ++Current;
       Draw();
     }
-  } else if (e.Extended && e.Key == kUp) {
+  } else if (e.Extended && e.Key == keys::kUp) {
     if (Current > 1) {
       --Current;
       Draw();
     }
-  } else if (!e.Extended && e.Key == kSpace && Current <= ItemCount) {
+  } else if (!e.Extended && e.Key == keys::kSpace && Current <= ItemCount) {
     // Without items there is nothing to toggle.
     Toggle(Current);
   }

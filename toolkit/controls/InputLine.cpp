@@ -6,6 +6,7 @@
 
 #include "toolkit/controls/Clipboard.h"
 #include "toolkit/core/Window.h"
+#include "toolkit/devices/Keys.h"
 #include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/Screen.h"
 #include "toolkit/devices/Tick.h"
@@ -23,17 +24,7 @@ constexpr uint8_t kBlack = 0;
 constexpr uint8_t kWhite = 15;
 constexpr int16_t kBlinkTicks = 6;
 
-// The keys that edit, as Key with Extended; Backspace and the Ctrl keys are plain characters.
-constexpr uint8_t kRight = 77;
-constexpr uint8_t kLeft = 75;
-constexpr uint8_t kHome = 71;
-constexpr uint8_t kEnd = 79;
-constexpr uint8_t kDelete = 83;
-constexpr uint8_t kBackspace = 8;
-constexpr uint8_t kTab = 9;
-constexpr uint8_t kCtrlC = 3;
-constexpr uint8_t kCtrlV = 22;
-constexpr uint8_t kCtrlX = 24;
+using namespace keys;
 
 int16_t Length(CharRange r) { return static_cast<int16_t>(r.Stop - r.Start); }
 
@@ -513,13 +504,13 @@ void InputLine::RunEditKey(uint8_t key, bool extended) {
     case kBackspace:
       DeleteBackward();
       break;
-    case kCtrlC:
+    case Ctrl('c'):
       CopyToClipboard();
       break;
-    case kCtrlV:
+    case Ctrl('v'):
       PasteFromClipboard();
       break;
-    case kCtrlX:
+    case Ctrl('x'):
       CutToClipboard();
       break;
     default:

@@ -4,6 +4,7 @@
 
 #include "platform/pc/Pc.h"
 #include "toolkit/core/View.h"
+#include "toolkit/devices/Keys.h"
 #include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/Screen.h"
 #include "toolkit/devices/Tick.h"
@@ -17,8 +18,6 @@ bool UseLookPalette = false;
 namespace {
 
 constexpr uint8_t kDesktopColour = 3;
-constexpr uint8_t kF6 = 0x40;    // extended
-constexpr uint8_t kAltX = 0x2D;  // extended
 
 // Whether `r` and `s` share at least one pixel.
 bool Overlap(const Rect& r, const Rect& s) {
@@ -227,12 +226,12 @@ void Application::NumberWindows() {
 
 void Application::TranslateAround(Event& e, const Rect* target) {
   if (e.HasKey && e.Extended) {
-    if (e.Key == kF6) {
+    if (e.Key == keys::FunctionKey(6)) {
       e.What = evAppCommand;
       e.Command = cmNextWindow;
       return;
     }
-    if (e.Key == kAltX) {
+    if (e.Key == keys::Alt('x')) {
       e.What = evCommand;
       e.Command = cmQuit;
       return;

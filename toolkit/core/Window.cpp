@@ -1,6 +1,7 @@
 #include "toolkit/core/Window.h"
 
 #include "toolkit/core/Application.h"
+#include "toolkit/devices/Keys.h"
 #include "toolkit/devices/Mouse.h"
 #include "toolkit/looks/win95/TitleBar.h"
 #include "toolkit/looks/win95/WindowDecor.h"
@@ -8,9 +9,6 @@
 namespace bevel {
 
 namespace {
-
-constexpr uint8_t kTab = 9;
-constexpr uint8_t kShiftTab = 0x0F;  // extended
 
 // A control's Bounds in screen coordinates: moved by its window's top-left.
 Rect OnScreen(const View& control, const Rect& window) {
@@ -90,10 +88,10 @@ void Window::DrawTitle(bool active) { DrawTitleBar(Bounds, Title, active); }
 void Window::PreviewInput(Event& e) {
   if (e.HasKey) {
     // Tab whether or not it came as an extended key.
-    if (e.Key == kTab) {
+    if (e.Key == keys::kTab) {
       e.What = evWindowCommand;
       e.Command = cmNextControl;
-    } else if (e.Key == kShiftTab && e.Extended) {
+    } else if (e.Key == keys::kShiftTab && e.Extended) {
       e.What = evWindowCommand;
       e.Command = cmPrevControl;
     }

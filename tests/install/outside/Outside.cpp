@@ -6,20 +6,20 @@
 #include "toolkit/core/Rect.h"
 #include "toolkit/core/StartUp.h"
 #include "toolkit/core/Window.h"
+#include "toolkit/devices/Keys.h"
 
 using namespace bevel;
 
 namespace {
 
 constexpr uint16_t kWindowCommand = 1;
-constexpr uint8_t kAltQ = 0x10;
 
 class OutsideApplication : public Application {
  public:
   OutsideApplication() {
     auto* window = new Window(Rect{100, 100, 400, 300}, kWindowCommand, "Outside");
-    window->Insert(new Button(Rect{20, 40, 100, 66}, cmQuit, "Quit", MakeHotKey(kAltQ, true), 1,
-                              Button::kBevel));
+    window->Insert(new Button(Rect{20, 40, 100, 66}, cmQuit, "Quit",
+                              MakeHotKey(keys::Alt('q'), true), 1, Button::kBevel));
     Insert(window);
   }
 };
