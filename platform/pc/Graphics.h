@@ -116,16 +116,15 @@ class Graphics {
   }
 
   // Text is drawn one ink pixel at a time, so this is hot. `rowMask(r)` gives row r's ink, bit k
-  // for column k (columns <= kMaxInkColumns), so only ink pixels are visited. A block wholly
-  // inside the clip is written through a local row pointer with one Touch for the block;
-  // otherwise every ink pixel takes PutPixel's test.
+  // for column k, no bit at or past `columns` (<= kMaxInkColumns), so only ink pixels are visited.
+  // A block wholly inside the clip is written through a local row pointer with one Touch for the
+  // block; otherwise every ink pixel takes PutPixel's test.
   template <typename RowMask>
   void PutInk(int x, int y, int columns, int rows, uint8_t colour, RowMask rowMask) {
     if (columns <= 0 || rows <= 0) return;
-    const unsigned keep = columns >= kMaxInkColumns ? 0xFFFFu : (1u << columns) - 1;
     if (!ClipHolds(x, y, columns, rows)) {
       for (int r = 0; r < rows; ++r)
-        for (unsigned m = rowMask(r) & keep; m != 0; m &= m - 1)
+        for (unsigned m = rowMask(r); m != 0; m &= m - 1)
           PutPixel(x + std::countr_zero(m), y + r, colour);
       return;
     }
@@ -135,7 +134,7 @@ class Graphics {
     uint8_t* row = vga_.Pixels() + sy * Vga::kWidth + sx;
     unsigned inked = 0;
     for (int r = 0; r < rows; ++r, row += Vga::kWidth) {
-      const unsigned mask = rowMask(r) & keep;
+      const unsigned mask = rowMask(r);
       inked |= mask;
       for (unsigned m = mask; m != 0; m &= m - 1) row[std::countr_zero(m)] = c;
     }
