@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "platform/pc/Box.h"
 
@@ -12,7 +14,8 @@ struct DayTime {
   uint8_t Hour = 0, Minute = 0, Second = 0, Hundredths = 0;
 };
 
-// What a host gives the emulated PC: a clock, input, a display and a speaker.
+// What a host gives the emulated PC: a clock, input, a display, a speaker and the desktop's
+// clipboard.
 // The machine calls it only from the program's own thread.
 class Host {
  public:
@@ -33,6 +36,10 @@ class Host {
   // The program moved the pointer to screen pixel (x, y).
   virtual void WarpPointer(int x, int y) = 0;
   virtual DayTime TimeOfDay() = 0;
+  // The desktop's clipboard, as UTF-8 text: SetClipboard puts `text` there; NewClipboard gives
+  // the text found there when something else has put it there since either was last called.
+  virtual void SetClipboard(const std::string& text) = 0;
+  virtual std::optional<std::string> NewClipboard() = 0;
 };
 
 }  // namespace pc

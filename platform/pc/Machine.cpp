@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/pc/Cp437.h"
 #include "platform/pc/FrameConverter.h"
 #include "platform/pc/Pointer.h"
 
@@ -166,6 +167,18 @@ uint16_t Machine::Random(uint16_t range) {
 void Machine::Randomize() {
   const DayTime t = GetTime();
   seed_ = ((uint64_t{t.Hour} * 60 + t.Minute) * 60 + t.Second) * 100 + t.Hundredths;
+}
+
+void Machine::PutClipboard(std::string_view cp437) {
+  Enter();
+  host_.SetClipboard(Cp437ToUtf8(cp437));
+}
+
+std::optional<std::string> Machine::NewClipboard() {
+  Enter();
+  std::optional<std::string> text = host_.NewClipboard();
+  if (text) *text = Utf8ToCp437(*text);
+  return text;
 }
 
 void Machine::PointerMoved(int x, int y) {

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/pc/Graphics.h"
 #include "platform/pc/Host.h"
@@ -57,6 +60,11 @@ class Machine {
   uint16_t Random(uint16_t range);  // 0 .. range - 1; 0 for range 0
   void Randomize();                 // seeds the generator from the time of day
   uint32_t TicksDelivered() const { return static_cast<uint32_t>(ticks_); }
+  // The desktop's clipboard in code page 437: what the program copies goes there too, and what
+  // someone else has put there since is the program's to paste (characters the code page lacks
+  // left out).
+  void PutClipboard(std::string_view cp437);
+  std::optional<std::string> NewClipboard();
 
   // Host side.
   void PointerMoved(int x, int y);

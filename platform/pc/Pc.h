@@ -1,7 +1,8 @@
 #pragma once
 
 // The services of the PC that a program calls, on the current machine: keyboard, speaker, delay,
-// random numbers, the clock, interrupt vectors, I/O ports and the mouse interrupt.
+// random numbers, the clock, interrupt vectors, I/O ports, the mouse interrupt and the desktop's
+// clipboard.
 
 #include <cstdint>
 
@@ -24,5 +25,7 @@ inline void SetIntVec(uint8_t vector, InterruptHandler handler) {
 inline uint8_t PortIn(uint16_t port) { return Machine::Current().In(port); }
 inline void PortOut(uint16_t port, uint8_t value) { Machine::Current().Out(port, value); }
 inline void Int33(Registers& r) { Machine::Current().Int33(r); }
+inline void PutClipboard(std::string_view cp437) { Machine::Current().PutClipboard(cp437); }
+inline std::optional<std::string> NewClipboard() { return Machine::Current().NewClipboard(); }
 
 }  // namespace pc

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/hosts/headless/PngWriter.h"
+#include "platform/hosts/common/PngWriter.h"
 #include "tools/pgx/PgxError.h"
 
 namespace pgx {
@@ -51,10 +51,10 @@ void PgxSpecimen::Draw(const FontData::Glyph& g, int x0, int scale) {
 }
 
 void PgxSpecimen::WritePng(const std::string& file) const {
-  headless::PngWriter::Palette palette{};
+  hosts::PngWriter::Palette palette{};
   palette[0] = {255, 255, 255};
   palette[1] = {0, 0, 0};
-  if (auto error = headless::PngWriter::Write(file, pixels_, width_, height_, palette))
+  if (auto error = hosts::PngWriter::Write(file, pixels_, width_, height_, palette))
     throw PgxError(*error);
 }
 

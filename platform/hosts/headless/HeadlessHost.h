@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/pc/Host.h"
@@ -45,6 +48,18 @@ class HeadlessHost : public pc::Host {
   // Noon of a fixed day, plus virtual time: random placements repeat from run to run.
   pc::DayTime TimeOfDay() override;
 
+  void SetClipboard(const std::string& text) override {
+    clipboard_ = text;
+    newClipboard_.reset();
+  }
+  std::optional<std::string> NewClipboard() override { return std::exchange(newClipboard_, {}); }
+  // The driver's side of the desktop's clipboard: what someone else copies, and what it holds.
+  void CopyOnDesktop(const std::string& text) {
+    clipboard_ = text;
+    newClipboard_ = text;
+  }
+  const std::string& DesktopClipboard() const { return clipboard_; }
+
   // Every tone that sounded after `since`, a tone still sounding ending now.
   std::vector<ToneSpan> TonesSince(uint64_t since) const;
 
@@ -55,6 +70,8 @@ class HeadlessHost : public pc::Host {
   Driver* driver_ = nullptr;
   std::vector<ToneSpan> tones_;  // the last one open (End unset) while the speaker sounds
   bool sounding_ = false;
+  std::string clipboard_;
+  std::optional<std::string> newClipboard_;  // copied on the desktop and not yet taken
 };
 
 }  // namespace headless

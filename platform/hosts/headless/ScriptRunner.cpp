@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/hosts/headless/PngWriter.h"
+#include "platform/hosts/common/ScreenShot.h"
 
 namespace headless {
 
@@ -15,12 +15,6 @@ struct Overloaded : F... {
 };
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
-
-PngWriter::Palette PaletteOf(const pc::Vga& vga) {
-  PngWriter::Palette palette;
-  for (int i = 0; i < 16; ++i) palette[i] = vga.Rgb(i);
-  return palette;
-}
 
 }  // namespace
 
@@ -87,7 +81,7 @@ void ScriptRunner::Judge(pc::Machine& pc, const Step& s, uint64_t now) {
       Overloaded{
           [&](const step::Shot& shot) {
             // A shot that is written counts neither way; one that is not is a failure.
-            if (auto failure = TakeShot(shot, vga)) Fail(s.Line, *failure);
+            if (auto failure = hosts::SaveScreen(vga, shot.File)) Fail(s.Line, *failure);
           },
           [&](const step::ExpectPixel& e) { Record(s.Line, Expectations::Check(e, vga)); },
           [&](const step::ExpectRect& e) { Record(s.Line, Expectations::Check(e, vga)); },
@@ -96,12 +90,6 @@ void ScriptRunner::Judge(pc::Machine& pc, const Step& s, uint64_t now) {
           [](const auto&) {},
       },
       s.Does);
-}
-
-std::optional<std::string> ScriptRunner::TakeShot(const step::Shot& shot,
-                                                  const pc::Vga& vga) const {
-  const std::span<const uint8_t> pixels(vga.Pixels(), pc::Vga::kWidth * pc::Vga::kHeight);
-  return PngWriter::Write(shot.File, pixels, pc::Vga::kWidth, pc::Vga::kHeight, PaletteOf(vga));
 }
 
 void ScriptRunner::FinishAfterEnd(pc::Machine& pc) {

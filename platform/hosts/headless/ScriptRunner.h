@@ -42,7 +42,6 @@ class ScriptRunner : public HeadlessHost::Driver {
   void Execute(pc::Machine& pc, const Step& s, uint64_t now);
   void Drive(pc::Machine& pc, const Action& a, uint64_t now);
   void Judge(pc::Machine& pc, const Step& s, uint64_t now);
-  std::optional<std::string> TakeShot(const step::Shot& shot, const pc::Vga& vga) const;
   void FinishAfterEnd(pc::Machine& pc);
   void Record(int line, const std::optional<std::string>& failure);
   void Fail(int line, const std::string& what);

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "platform/hosts/sdl/Cp437.h"
+#include "platform/pc/Cp437.h"
 #include "platform/pc/ScanCodes.h"
 
 namespace sdl {
@@ -103,34 +103,6 @@ std::optional<char> Letter(const SDL_Keysym& key) {
   return std::nullopt;
 }
 
-// Decodes the code point at the front of `s` and removes it, at least one byte. A malformed or
-// overlong sequence gives U+FFFD, which code page 437 lacks.
-char32_t TakeCodePoint(std::string_view& s) {
-  constexpr char32_t kInvalid = 0xFFFD;
-  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  const auto lead = static_cast<unsigned char>(s[0]);
-  const std::size_t length = lead < 0x80           ? 1
-                             : (lead >> 5) == 0x06 ? 2
-                             : (lead >> 4) == 0x0E ? 3
-                             : (lead >> 3) == 0x1E ? 4
-                                                   : 0;
-  if (length == 0 || s.size() < length) {
-    s.remove_prefix(1);
-    return kInvalid;
-  }
-  char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(s[i]);
-    if ((next & 0xC0) != 0x80) {
-      s.remove_prefix(i);
-      return kInvalid;
-    }
-    c = c << 6 | (next & 0x3F);
-  }
-  s.remove_prefix(length);
-  return c < kSmallest[length] ? kInvalid : c;
-}
-
 }  // namespace
 
 std::vector<PcKey> KeyMap::Key(const SDL_KeyboardEvent& event) {
@@ -174,7 +146,7 @@ std::vector<PcKey> KeyMap::Text(std::string_view utf8) const {
   std::vector<PcKey> out;
   // Characters carry no scan code, as characters composed on the keypad did.
   while (!utf8.empty())
-    if (const auto ch = ToCp437(TakeCodePoint(utf8))) out.push_back(PcKey::Stroke(*ch, 0));
+    if (const auto ch = pc::ToCp437(pc::TakeCodePoint(utf8))) out.push_back(PcKey::Stroke(*ch, 0));
   return out;
 }
 

@@ -6,7 +6,6 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "platform/hosts/sdl/QuietStderr.h"
 #include "platform/pc/Machine.h"
 #include "platform/pc/ScanCodes.h"
 #include "platform/pc/Vga.h"
@@ -17,7 +16,6 @@ namespace {
 
 using pc::Vga;
 
-constexpr int kSampleRate = 48000;
 constexpr uint64_t kCloseGrace = 3'000'000;  // then a program that ignores Alt+X is switched off
 constexpr uint64_t kAltXRepeat = 100'000;    // a program may have dropped the last Alt+X
 constexpr uint32_t kBlack = 0xFF000000;
@@ -47,8 +45,7 @@ uint16_t ButtonBit(uint8_t button) {
 
 }  // namespace
 
-SdlHost::SdlHost(const std::string& title)
-    : frame_(Vga::kWidth * Vga::kHeight, kBlack), wave_(kSampleRate) {
+SdlHost::SdlHost(const std::string& title) : frame_(Vga::kWidth * Vga::kHeight, kBlack) {
   // Drawn in software: a 640 x 480 screen needs no GPU, and opening a GPU context would cost some
   // 70 MB and 70 ms before the first frame. SDL's own environment variables may still choose.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
@@ -68,10 +65,7 @@ SdlHost::SdlHost(const std::string& title)
   Show();
 }
 
-SdlHost::~SdlHost() {
-  // The callback reads wave_, which must outlive the device.
-  if (audio_ != 0) SDL_CloseAudioDevice(audio_);
-}
+SdlHost::~SdlHost() = default;
 
 uint64_t SdlHost::Now() {
   using namespace std::chrono;
@@ -115,12 +109,24 @@ void SdlHost::Present(pc::Machine& pc, const pc::Box& changed) {
   SDL_UpdateTexture(texture_.get(), &rect, origin, Vga::kWidth * sizeof(uint32_t));
   Show();
   // Opening an audio device can take a tenth of a second; the first frame does not wait for it.
-  if (!audioTried_) OpenAudio();
+  audio_.Open();
 }
 
-void SdlHost::Tone(uint16_t hz) {
-  wave_.SetFrequency(hz);
-  if (!audioTried_ && hz != 0) OpenAudio();
+void SdlHost::Tone(uint16_t hz) { audio_.Tone(hz); }
+
+void SdlHost::SetClipboard(const std::string& text) {
+  SDL_SetClipboardText(text.c_str());
+  clipboardSeen_ = text;
+}
+
+std::optional<std::string> SdlHost::NewClipboard() {
+  if (!SDL_HasClipboardText()) return std::nullopt;
+  char* raw = SDL_GetClipboardText();
+  std::string text = raw ? raw : "";
+  SDL_free(raw);
+  if (text.empty() || text == clipboardSeen_) return std::nullopt;
+  clipboardSeen_ = text;
+  return text;
 }
 
 void SdlHost::WarpPointer(int x, int y) {
@@ -274,34 +280,6 @@ void SdlHost::UpdateFrameInterval() {
           ? mode.refresh_rate
           : 60;
   frameInterval_ = 1'000'000 / hz;
-}
-
-void SdlHost::OpenAudio() {
-  audioTried_ = true;
-  // Some audio back ends report a missing sound card on standard error themselves, line after
-  // line; without a device the host is meant to run silently.
-  const QuietStderr quiet;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  SDL_AudioSpec want{};
-  want.freq = kSampleRate;
-  want.format = AUDIO_S16SYS;
-  want.channels = 1;
-  want.samples = 1024;
-  want.callback = FillAudio;
-  want.userdata = &wave_;
-  // SDL converts to what the device needs, so the wave always gets the format asked for.
-  audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-  if (audio_ == 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
-  SDL_PauseAudioDevice(audio_, 0);
-}
-
-// Generated here, buffer by buffer, so a tone never outlasts the speaker's setting.
-void SdlHost::FillAudio(void* wave, Uint8* stream, int bytes) {
-  static_cast<SquareWave*>(wave)->Render(
-      {reinterpret_cast<int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(int16_t)});
 }
 
 }  // namespace sdl

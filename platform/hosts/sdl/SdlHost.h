@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/hosts/sdl/KeyMap.h"
-#include "platform/hosts/sdl/SquareWave.h"
+#include "platform/hosts/sdl/SdlAudio.h"
 #include "platform/hosts/sdl/ViewTransform.h"
 #include "platform/pc/Host.h"
 
@@ -35,6 +35,8 @@ class SdlHost : public pc::Host {
   void Tone(uint16_t hz) override;
   void WarpPointer(int x, int y) override;
   pc::DayTime TimeOfDay() override;
+  void SetClipboard(const std::string& text) override;
+  std::optional<std::string> NewClipboard() override;
 
  private:
   template <auto Destroy>
@@ -59,8 +61,6 @@ class SdlHost : public pc::Host {
   void CreateTexture();
   void Show();  // the whole frame, letterboxed
   void UpdateFrameInterval();
-  void OpenAudio();
-  static void FillAudio(void* wave, Uint8* stream, int bytes);
 
   std::unique_ptr<SDL_Window, Deleter<SDL_DestroyWindow>> window_;
   std::unique_ptr<SDL_Renderer, Deleter<SDL_DestroyRenderer>> renderer_;
@@ -74,9 +74,9 @@ class SdlHost : public pc::Host {
   std::optional<uint64_t> closedAt_;
   uint64_t altXSentAt_ = 0;
 
-  SquareWave wave_;
-  bool audioTried_ = false;      // opened at the first frame or tone
-  SDL_AudioDeviceID audio_ = 0;  // 0 without a device
+  std::string clipboardSeen_;  // the desktop's clipboard text as last put or taken
+
+  SdlAudio audio_;
 };
 
 }  // namespace sdl

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/platform/hosts/headless/ReadPng.h"
+#include "tests/support/ReadPng.h"
 #include "tools/pgx/PgxError.h"
 
 namespace pgx {

@@ -10,7 +10,7 @@
 
 #include "platform/hosts/headless/HeadlessHost.h"
 #include "platform/pc/Machine.h"
-#include "tests/platform/hosts/headless/ReadPng.h"
+#include "tests/support/ReadPng.h"
 
 namespace headless {
 namespace {

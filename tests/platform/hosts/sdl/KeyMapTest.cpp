@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/hosts/sdl/Cp437.h"
+#include "platform/pc/Cp437.h"
 
 namespace sdl {
 
@@ -199,16 +199,16 @@ TEST_F(KeyMapTest, MalformedTextIsDroppedWithoutLosingWhatFollows) {
 }
 
 TEST(Cp437Test, MapsTheUpperHalfByUnicodeValue) {
-  EXPECT_EQ(ToCp437(U'Ç'), 128);
-  EXPECT_EQ(ToCp437(U'é'), 130);
-  EXPECT_EQ(ToCp437(U'£'), 156);
-  EXPECT_EQ(ToCp437(U'═'), 205);
-  EXPECT_EQ(ToCp437(U'α'), 224);
-  EXPECT_EQ(ToCp437(U'■'), 254);
-  EXPECT_EQ(ToCp437(U' '), 32);
-  EXPECT_EQ(ToCp437(U'€'), std::nullopt);
-  EXPECT_EQ(ToCp437(U'☺'), std::nullopt);  // glyph of byte 1, which would read as Ctrl+A
-  EXPECT_EQ(ToCp437(0x7F), std::nullopt);
+  EXPECT_EQ(pc::ToCp437(U'Ç'), 128);
+  EXPECT_EQ(pc::ToCp437(U'é'), 130);
+  EXPECT_EQ(pc::ToCp437(U'£'), 156);
+  EXPECT_EQ(pc::ToCp437(U'═'), 205);
+  EXPECT_EQ(pc::ToCp437(U'α'), 224);
+  EXPECT_EQ(pc::ToCp437(U'■'), 254);
+  EXPECT_EQ(pc::ToCp437(U' '), 32);
+  EXPECT_EQ(pc::ToCp437(U'€'), std::nullopt);
+  EXPECT_EQ(pc::ToCp437(U'☺'), std::nullopt);  // glyph of byte 1, which would read as Ctrl+A
+  EXPECT_EQ(pc::ToCp437(0x7F), std::nullopt);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/hosts/headless/PngWriter.h"
+#include "platform/hosts/common/PngWriter.h"
 
 #include <png.h>
 
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory>
 
-namespace headless {
+namespace hosts {
 
 namespace {
 
@@ -49,4 +49,4 @@ std::optional<std::string> PngWriter::Write(const std::string& file,
   return std::nullopt;
 }
 
-}  // namespace headless
+}  // namespace hosts

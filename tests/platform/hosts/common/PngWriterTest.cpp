@@ -1,4 +1,4 @@
-#include "platform/hosts/headless/PngWriter.h"
+#include "platform/hosts/common/PngWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/hosts/headless/ReadPng.h"
+#include "tests/support/ReadPng.h"
 
-namespace headless {
+namespace hosts {
 namespace {
 
 std::string Slurp(const std::string& file) {
@@ -66,4 +66,4 @@ TEST_F(PngWriterTest, ProblemsAreReportedNotThrown) {
 }
 
 }  // namespace
-}  // namespace headless
+}  // namespace hosts

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-namespace headless {
+namespace hosts {
 
 // Writes screens as indexed PNG files: 4 bits a pixel and a palette of 16 entries. Nothing in the
 // file depends on when or where it was written, so the same screen gives the same bytes.
@@ -20,4 +20,4 @@ class PngWriter {
                                           int width, int height, const Palette& palette);
 };
 
-}  // namespace headless
+}  // namespace hosts
