@@ -44,9 +44,9 @@ void MouseDriver::MoveTo(int x, int y) {
 void MouseDriver::SetButtons(uint16_t bits) {
   uint16_t last = queued_.empty() ? reported_ : queued_.back();
   if (bits == last) return;
-  if (seen_ && queued_.empty()) {
+  if (ticksSeen_ == kTicksToSettle && queued_.empty()) {
     reported_ = bits;
-    seen_ = false;
+    ticksSeen_ = 0;
     return;
   }
   // A host that floods the driver loses the oldest intermediate states, never the latest.
@@ -55,11 +55,11 @@ void MouseDriver::SetButtons(uint16_t bits) {
 }
 
 void MouseDriver::TickSeen() {
-  seen_ = true;
-  if (queued_.empty()) return;
+  if (ticksSeen_ < kTicksToSettle) ++ticksSeen_;
+  if (ticksSeen_ < kTicksToSettle || queued_.empty()) return;
   reported_ = queued_.front();
   queued_.pop_front();
-  seen_ = false;
+  ticksSeen_ = 0;
 }
 
 }  // namespace pc

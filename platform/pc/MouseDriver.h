@@ -32,8 +32,10 @@ class MouseDriver {
   // Host side. Positions are clamped to the screen.
   void MoveTo(int x, int y);
   void SetButtons(uint16_t bits);
-  // A timer tick has run with the reported state: a state that has been seen may now give way to
-  // the next one, so no press or release shorter than a tick goes unrecorded.
+  // A timer tick has run with the reported state. A state gives way to the next one only once
+  // kTicksToSettle ticks have seen it: the first lets the tick service record it, and the time to
+  // the second lets the program's polls find it, so a press or release of any length acts as one
+  // of that length does.
   void TickSeen();
 
   int X() const { return x_; }
@@ -43,12 +45,13 @@ class MouseDriver {
 
  private:
   static constexpr std::size_t kMaxQueued = 16;
+  static constexpr int kTicksToSettle = 2;
 
   int x_ = 320, y_ = 240;
   uint16_t reported_ = 0;
-  bool seen_ = true;             // a tick has run since `reported_` changed
-  std::deque<uint16_t> queued_;  // button states that arrived before `reported_` was seen
-  int shown_ = -1;               // 0 visible; each hide one level below
+  int ticksSeen_ = kTicksToSettle;  // ticks since `reported_` changed, up to kTicksToSettle
+  std::deque<uint16_t> queued_;     // button states that arrived before `reported_` settled
+  int shown_ = -1;                  // 0 visible; each hide one level below
 };
 
 }  // namespace pc

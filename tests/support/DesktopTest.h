@@ -195,11 +195,11 @@ class DesktopTest : public ToolkitTest {
   }
 
   // A press that began at (x, y) and is held there, as the tick service records it. The driver
-  // reports a new button state once a tick has seen the previous one, so some time passes.
+  // reports a new button state once two ticks have seen the previous one, so some time passes.
   void HoldPress(int16_t x, int16_t y, uint16_t buttons = 1) {
     machine.PointerMoved(x, y);
     machine.ButtonsChanged(buttons);
-    machine.Delay(60);
+    machine.Delay(120);
     PressX = x;
     PressY = y;
     ButtonHeld = true;

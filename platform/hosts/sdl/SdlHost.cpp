@@ -58,6 +58,7 @@ SdlHost::SdlHost(const std::string& title) : frame_(Vga::kWidth * Vga::kHeight, 
   // No vsync: the machine already presents at most once per frame interval.
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
   if (!renderer_) Fail();
+  wait_.emplace(window_.get());
   CreateTexture();
   SDL_ShowCursor(SDL_DISABLE);  // the machine draws its own pointer
   SDL_StartTextInput();
@@ -95,7 +96,7 @@ void SdlHost::WaitUntil(pc::Machine& pc, uint64_t deadline) {
   if (deadline > now) {
     // Rounded up: a wait cut short by rounding down would come back early and spin.
     const uint64_t ms = (deadline - now + 999) / 1000;
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<uint64_t>(ms, INT_MAX)));
+    wait_->For(static_cast<int>(std::min<uint64_t>(ms, INT_MAX)));
   }
   Poll(pc);
 }

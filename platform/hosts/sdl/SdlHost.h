@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/hosts/sdl/EventWait.h"
 #include "platform/hosts/sdl/KeyMap.h"
 #include "platform/hosts/sdl/SdlAudio.h"
 #include "platform/hosts/sdl/ViewTransform.h"
@@ -66,6 +67,7 @@ class SdlHost : public pc::Host {
   std::unique_ptr<SDL_Renderer, Deleter<SDL_DestroyRenderer>> renderer_;
   std::unique_ptr<SDL_Texture, Deleter<SDL_DestroyTexture>> texture_;
   std::vector<uint32_t> frame_;  // the screen as last composed; the texture holds the same
+  std::optional<EventWait> wait_;
   ViewTransform view_;
   uint64_t frameInterval_ = 0;
 

@@ -136,25 +136,29 @@ TEST_F(MachineTest, MouseDriverClampsCountsShowsAndReportsButtons) {
   EXPECT_EQ(machine.mouse().Y(), 0);
 }
 
-TEST_F(MachineTest, NoPressOrReleaseShorterThanATickIsLost) {
-  // A tap within one batch of host events: down until a tick has seen it.
+TEST_F(MachineTest, EveryPressAndReleaseLastsTwoTicks) {
+  // A tap within one batch of host events: down until a second tick has seen it, so the program
+  // polls it after the tick service has recorded it.
   machine.ButtonsChanged(1);
   machine.ButtonsChanged(0);
   EXPECT_EQ(Buttons(machine), 1);
   machine.Delay(55);
-  EXPECT_EQ(Buttons(machine), 0);
+  EXPECT_EQ(machine.TicksDelivered(), 1u);
+  EXPECT_EQ(Buttons(machine), 1);
   machine.Delay(55);
+  EXPECT_EQ(Buttons(machine), 0);
+  machine.Delay(110);
 
-  // Press, release, press again between two ticks: each state lasts a tick.
+  // Press, release, press again between two ticks: each state lasts two ticks.
   machine.ButtonsChanged(1);
   machine.ButtonsChanged(0);
   machine.ButtonsChanged(1);
   std::vector<uint16_t> seen;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 5; ++i) {
     seen.push_back(Buttons(machine));
     machine.Delay(55);
   }
-  EXPECT_EQ(seen, (std::vector<uint16_t>{1, 0, 1}));
+  EXPECT_EQ(seen, (std::vector<uint16_t>{1, 1, 0, 0, 1}));
 }
 
 TEST_F(MachineTest, DacPortsAdvanceTheWriteIndexAfterEveryThirdWrite) {

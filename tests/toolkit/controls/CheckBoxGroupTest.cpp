@@ -90,10 +90,10 @@ class CheckBoxGroupTest : public ToolkitTest {
   // A press begun at (x, y) and held there, as the tick service records it; every button goes
   // up `holdMs` later.
   void Hold(int16_t x, int16_t y, uint16_t buttons, uint64_t holdMs = 50) {
-    // The driver reports each button state for at least a tick: let an earlier one pass first.
+    // The driver reports each button state for at least two ticks: let earlier ones pass first.
     host.SetDriver(nullptr);
     machine.ButtonsChanged(0);
-    machine.Delay(120);
+    machine.Delay(230);
     machine.PointerMoved(x, y);
     machine.ButtonsChanged(buttons);
     PressX = x;

@@ -11,7 +11,7 @@ class EventTest : public ToolkitTest {
   // Button states reach the program for at least a tick each.
   void Buttons(uint16_t bits) {
     machine.ButtonsChanged(bits);
-    machine.Delay(60);
+    machine.Delay(120);
   }
 };
 

@@ -110,7 +110,7 @@ TEST_F(ViewTest, DragFollowsThePointerUntilTheButtonStateChanges) {
     MoveLog w(Rect{100, 100, 300, 250}, 0, "W");
     machine.PointerMoved(150, 110);
     machine.ButtonsChanged(startedDown ? 1 : 0);
-    machine.Delay(60);
+    machine.Delay(120);
     const std::vector<uint8_t> before = Screen();
     int outlinePixels = 0;
     // The hidden pointer is the outline's top-left while the drag lasts.

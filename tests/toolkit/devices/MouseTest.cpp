@@ -40,7 +40,7 @@ TEST_F(MouseTest, PredicatesCompareTheWholeButtonWord) {
   };
   for (const auto& c : cases) {
     machine.ButtonsChanged(c.Bits);
-    machine.Delay(60);  // the driver reports each state for at least a tick
+    machine.Delay(120);  // the driver reports each state for at least two ticks
     EXPECT_EQ(MouseButtons(), c.Bits);
     EXPECT_EQ(AnyButtonDown(), c.Any) << "buttons " << c.Bits;
     EXPECT_EQ(LeftButtonOnly(), c.LeftOnly) << "buttons " << c.Bits;

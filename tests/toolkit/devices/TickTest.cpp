@@ -46,15 +46,18 @@ TEST_F(TickTest, PressKeepsThePositionOfItsFirstTick) {
   RunTicks(1);
   ExpectPress(true, 100, 50);
 
-  machine.ButtonsChanged(0);
-  RunTicks(1);
+  machine.ButtonsChanged(0);  // after a second tick has seen both buttons
+  RunTicks(2);
   ExpectPress(false, 0, 0);
 }
 
-TEST_F(TickTest, TapShorterThanATickIsRecorded) {
+// Held from the tick that records it until the next, when the program's polls have found it.
+TEST_F(TickTest, TapShorterThanATickIsHeldForTwoTicks) {
   machine.PointerMoved(200, 100);
   machine.ButtonsChanged(2);
   machine.ButtonsChanged(0);
+  RunTicks(1);
+  ExpectPress(true, 200, 100);
   RunTicks(1);
   ExpectPress(true, 200, 100);
   RunTicks(1);

@@ -103,7 +103,7 @@ TEST(ScriptRunnerTest, AClickHoldsTheButtonFor120Ms) {
   };
   std::vector<Change> changes;
   auto s = std::make_unique<Session>();
-  s->Run("wait 10\nclick 100 50\ndown right\nwait 40\nup right\nwait 10", [&](pc::Machine& pc) {
+  s->Run("wait 10\nclick 100 50\ndown right\nwait 40\nup right\nwait 120", [&](pc::Machine& pc) {
     uint16_t last = 0;
     for (;;) {
       pc::Registers r{pc::MouseDriver::kGetPosition};
@@ -120,8 +120,10 @@ TEST(ScriptRunnerTest, AClickHoldsTheButtonFor120Ms) {
   EXPECT_EQ(changes[1].At - changes[0].At, 120'000u);
   EXPECT_EQ(changes[2].Buttons, 2);
   EXPECT_EQ(changes[2].At - changes[1].At, 120'000u);
+  // A press shorter than two ticks lasts until the second tick after it.
   EXPECT_EQ(changes[3].Buttons, 0);
-  EXPECT_EQ(changes[3].At - changes[2].At, 40'000u);
+  EXPECT_GT(changes[3].At - changes[2].At, 54'925u);
+  EXPECT_LE(changes[3].At - changes[2].At, 2 * 54'925u + 1'000);
 }
 
 TEST(ScriptRunnerTest, ScreenExpectationsReportWhatTheyFound) {
