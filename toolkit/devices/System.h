@@ -1,10 +1,11 @@
 #pragma once
 
-// The PC's keyboard buffer, speaker, delay and random numbers, for the toolkit above the devices
-// layer, which alone calls the platform.
+// The PC's keyboard buffer, speaker, delay, random numbers and data files, for the toolkit above
+// the devices layer, which alone calls the platform.
 
 #include <cstdint>
 
+#include "platform/pc/DataFile.h"
 #include "platform/pc/Pc.h"
 
 namespace bevel {
@@ -21,5 +22,8 @@ inline void NoSound() { pc::NoSound(); }
 inline uint16_t Random(uint16_t range) { return pc::Random(range); }
 // Seeds the generator from the time of day.
 inline void Randomize() { pc::Randomize(); }
+// A data file of the program's, such as a font, looked for where the program and the package
+// keep them.
+using DataFile = pc::DataFile;
 
 }  // namespace bevel

@@ -2,8 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
+
+#include "toolkit/devices/System.h"
 
 namespace bevel {
 
@@ -23,6 +24,16 @@ constexpr int kReadError = 100;
   std::exit(kReadError);
 }
 
+void ReportMissing(const std::string& name, const DataFile& file) {
+  std::string places;
+  for (const std::string& folder : file.Folders())
+    places +=
+        (places.empty() ? "" : ", ") + (folder == "." ? std::string("the current folder") : folder);
+  if (places.empty()) places = file.Path();
+  std::fprintf(stderr, "Bevel: font file %s not found (looked in %s); using the system font\n",
+               name.c_str(), places.c_str());
+}
+
 }  // namespace
 
 void InitFonts() {
@@ -35,14 +46,16 @@ void InitFonts() {
 void LoadFont(std::string_view fileName) {
   if (FontCount >= kFontSlotCount) return;
   const std::string name(fileName);
-  std::ifstream file(name, std::ios::binary);
-  if (!file) {
+  DataFile file(name);
+  for (const std::string& note : file.Notes()) std::fprintf(stderr, "Bevel: %s\n", note.c_str());
+  if (!file.IsOpen()) {
+    ReportMissing(name, file);
     UseSystemFont = true;
     return;
   }
   if (CurrentFont < 1) CurrentFont = 1;
   auto font = std::make_unique<FontData>();
-  if (!file.read(reinterpret_cast<char*>(font.get()), FontData::kSize)) FailRead(name);
+  if (file.Read(font.get(), FontData::kSize) != FontData::kSize) FailRead(file.Path());
   FontSlots[FontCount++] = std::move(font);
   UseSystemFont = false;
 }

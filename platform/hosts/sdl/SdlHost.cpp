@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <stdexcept>
 
+#include "platform/hosts/common/ScreenShot.h"
 #include "platform/pc/Machine.h"
 #include "platform/pc/ScanCodes.h"
 #include "platform/pc/Vga.h"
@@ -20,6 +23,7 @@ constexpr uint64_t kCloseGrace = 3'000'000;  // then a program that ignores Alt+
 constexpr uint64_t kAltXRepeat = 100'000;    // a program may have dropped the last Alt+X
 constexpr uint32_t kBlack = 0xFF000000;
 constexpr uint8_t kXMake = pc::scan::UsMakeCode('x');
+constexpr int kMinimumWidth = Vga::kWidth / 2, kMinimumHeight = Vga::kHeight / 2;
 
 [[noreturn]] void Fail() { throw std::runtime_error(SDL_GetError()); }
 
@@ -28,6 +32,20 @@ int InitialScale() {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
   return std::max(1, std::min(usable.w / Vga::kWidth, usable.h / Vga::kHeight));
+}
+
+// NAME-YYYYMMDD-HHMMSS.png in the current folder, with -2, -3, ... for more in the same second.
+std::string ScreenshotName(const std::string& program) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  const std::string base = program + "-" + stamp;
+  std::string name = base + ".png";
+  for (int n = 2; std::filesystem::exists(name); ++n)
+    name = base + "-" + std::to_string(n) + ".png";
+  return name;
 }
 
 uint16_t ButtonBit(uint8_t button) {
@@ -45,16 +63,20 @@ uint16_t ButtonBit(uint8_t button) {
 
 }  // namespace
 
-SdlHost::SdlHost(const std::string& title) : frame_(Vga::kWidth * Vga::kHeight, kBlack) {
+SdlHost::SdlHost(const std::string& title, const Options& options)
+    : title_(title), mute_(options.Mute), frame_(Vga::kWidth * Vga::kHeight, kBlack) {
   // Drawn in software: a 640 x 480 screen needs no GPU, and opening a GPU context would cost some
   // 70 MB and 70 ms before the first frame. SDL's own environment variables may still choose.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  const int scale = InitialScale();
+  const int scale = options.Scale > 0 ? options.Scale : InitialScale();
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (options.Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 Vga::kWidth * scale, Vga::kHeight * scale,
-                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                 Vga::kWidth * scale, Vga::kHeight * scale, flags));
   if (!window_) Fail();
+  // Below a quarter of the screen's pixels, text is no longer legible.
+  SDL_SetWindowMinimumSize(window_.get(), kMinimumWidth, kMinimumHeight);
   // No vsync: the machine already presents at most once per frame interval.
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
   if (!renderer_) Fail();
@@ -110,10 +132,12 @@ void SdlHost::Present(pc::Machine& pc, const pc::Box& changed) {
   SDL_UpdateTexture(texture_.get(), &rect, origin, Vga::kWidth * sizeof(uint32_t));
   Show();
   // Opening an audio device can take a tenth of a second; the first frame does not wait for it.
-  audio_.Open();
+  if (!mute_) audio_.Open();
 }
 
-void SdlHost::Tone(uint16_t hz) { audio_.Tone(hz); }
+void SdlHost::Tone(uint16_t hz) {
+  if (!mute_) audio_.Tone(hz);
+}
 
 void SdlHost::SetClipboard(const std::string& text) {
   SDL_SetClipboardText(text.c_str());
@@ -166,7 +190,7 @@ void SdlHost::HandleInput(pc::Machine& pc, const SDL_Event& event) {
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      Send(pc, keys_.Key(event.key));
+      if (!HostKey(pc, event.key)) Send(pc, keys_.Key(event.key));
       break;
     case SDL_TEXTINPUT:
       Send(pc, keys_.Text(event.text.text));
@@ -189,6 +213,37 @@ void SdlHost::HandleWindow(pc::Machine& pc, const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_CLOSE:
       Close(pc);
       break;
+  }
+}
+
+// The host's own keys act on their press; their release, like the press, never reaches the
+// program, which therefore never sees them held.
+bool SdlHost::HostKey(pc::Machine& pc, const SDL_KeyboardEvent& event) {
+  const SDL_Keycode key = event.keysym.sym;
+  const bool alt = (event.keysym.mod & KMOD_ALT) != 0;
+  if (key == SDLK_RETURN && alt) {
+    if (event.state == SDL_PRESSED && !event.repeat) ToggleFullscreen();
+    return true;
+  }
+  if (key == SDLK_PRINTSCREEN) {
+    if (event.state == SDL_PRESSED && !event.repeat) SaveScreenshot(pc);
+    return true;
+  }
+  return false;
+}
+
+void SdlHost::ToggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  Show();
+}
+
+void SdlHost::SaveScreenshot(const pc::Machine& pc) const {
+  const std::string file = ScreenshotName(title_);
+  if (const auto error = hosts::SaveScreen(pc.vga(), file)) {
+    std::fprintf(stderr, "%s: no screenshot: %s\n", title_.c_str(), error->c_str());
+  } else {
+    std::fprintf(stderr, "%s: screenshot saved as %s\n", title_.c_str(), file.c_str());
   }
 }
 
@@ -265,8 +320,8 @@ void SdlHost::Show() {
   SDL_GetRendererOutputSize(renderer_.get(), &outputWidth, &outputHeight);
   SDL_GetWindowSize(window_.get(), &windowWidth, &windowHeight);
   view_ = ViewTransform(outputWidth, outputHeight, windowWidth, windowHeight);
-  const SDL_Rect screen{view_.Offset().X, view_.Offset().Y, Vga::kWidth * view_.Scale(),
-                        Vga::kHeight * view_.Scale()};
+  const ViewTransform::Area area = view_.Screen();
+  const SDL_Rect screen{area.X, area.Y, area.Width, area.Height};
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_.get());
   SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &screen);

@@ -10,6 +10,7 @@
 
 #include "platform/hosts/sdl/EventWait.h"
 #include "platform/hosts/sdl/KeyMap.h"
+#include "platform/hosts/sdl/Options.h"
 #include "platform/hosts/sdl/SdlAudio.h"
 #include "platform/hosts/sdl/ViewTransform.h"
 #include "platform/pc/Host.h"
@@ -19,11 +20,13 @@ namespace sdl {
 // The PC in a window: the screen scaled by a whole factor and letterboxed, the mouse and keyboard
 // fed to the machine, the speaker played through the audio device. Everything but the audio
 // callback runs on the program's thread. Closing the window ends the program as Alt+X does.
+// Alt+Enter (full screen on and off) and PrintScreen (a screenshot) are the host's own keys and
+// never reach the program.
 class SdlHost : public pc::Host {
  public:
   // Needs SDL's video initialised. Throws std::runtime_error with SDL's reason when no window can
   // be opened; runs silently when no audio device can be.
-  explicit SdlHost(const std::string& title);
+  SdlHost(const std::string& title, const Options& options);
   ~SdlHost() override;
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
@@ -50,6 +53,9 @@ class SdlHost : public pc::Host {
 
   void Handle(pc::Machine& pc, const SDL_Event& event);
   void HandleInput(pc::Machine& pc, const SDL_Event& event);
+  bool HostKey(pc::Machine& pc, const SDL_KeyboardEvent& event);
+  void ToggleFullscreen();
+  void SaveScreenshot(const pc::Machine& pc) const;
   void HandleWindow(pc::Machine& pc, const SDL_WindowEvent& event);
   void MovePointer(pc::Machine& pc, int windowX, int windowY);
   void ChangeButton(pc::Machine& pc, const SDL_MouseButtonEvent& event);
@@ -63,6 +69,8 @@ class SdlHost : public pc::Host {
   void Show();  // the whole frame, letterboxed
   void UpdateFrameInterval();
 
+  const std::string title_;
+  const bool mute_;
   std::unique_ptr<SDL_Window, Deleter<SDL_DestroyWindow>> window_;
   std::unique_ptr<SDL_Renderer, Deleter<SDL_DestroyRenderer>> renderer_;
   std::unique_ptr<SDL_Texture, Deleter<SDL_DestroyTexture>> texture_;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/hosts/sdl/Options.h"
 #include "platform/hosts/sdl/QuietStderr.h"
 #include "platform/hosts/sdl/SdlHost.h"
 #include "platform/pc/Machine.h"
@@ -43,8 +44,12 @@ int CannotOpen(const std::string& program, const char* reason) {
 
 }  // namespace
 
-int main(int, char** argv) {
+int main(int argc, char** argv) {
   const std::string program = ProgramName(argv[0]);
+  const sdl::CommandLine line = sdl::ParseCommandLine(program, {argv + 1, argv + argc});
+  std::fputs(line.Out.c_str(), stdout);
+  std::fputs(line.Err.c_str(), stderr);
+  if (!line.Run) return line.Status;
   SDL_SetMainReady();
   if (!StartVideo()) return CannotOpen(program, SDL_GetError());
   if (!HasDisplay()) return CannotOpen(program, "no display");
@@ -52,7 +57,7 @@ int main(int, char** argv) {
   {
     std::unique_ptr<sdl::SdlHost> host;
     try {
-      host = std::make_unique<sdl::SdlHost>(program);
+      host = std::make_unique<sdl::SdlHost>(program, *line.Run);
     } catch (const std::runtime_error& e) {
       return CannotOpen(program, e.what());
     }

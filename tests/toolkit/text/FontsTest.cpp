@@ -1,6 +1,11 @@
 #include "toolkit/text/Fonts.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "tests/support/ToolkitTest.h"
 #include "tests/toolkit/text/TestFont.h"
@@ -91,6 +96,73 @@ TEST_F(FontsTest, StartUpUnloadsEveryFont) {
   EXPECT_EQ(CurrentFont, 0);
   EXPECT_TRUE(UseSystemFont);
   EXPECT_EQ(FontInSlot(1), nullptr);
+}
+
+// Opening a pipe would wait for a writer for good, and a folder has no bytes to read.
+TEST_F(FontsTest, OnlyRegularFilesAreOpenedAndOthersAreNamed) {
+  const std::string folder = ::testing::TempDir() + "folder-" + std::to_string(getpid()) + ".pgx";
+  const std::string pipe = ::testing::TempDir() + "pipe-" + std::to_string(getpid()) + ".pgx";
+  std::filesystem::create_directory(folder);
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  for (const auto& [path, kind] :
+       {std::pair{folder, "a folder"}, std::pair{pipe, "a named pipe"}}) {
+    ::testing::internal::CaptureStderr();
+    LoadFont(path);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(path + " is " + kind), std::string::npos) << said;
+    EXPECT_EQ(FontCount, 0) << path;
+    EXPECT_TRUE(UseSystemFont) << path;
+  }
+  std::filesystem::remove(folder);
+  std::filesystem::remove(pipe);
+}
+
+// A bare name is looked for in the current folder, then beside the program.
+class FontSearchTest : public FontsTest {
+ protected:
+  FontSearchTest() {
+    std::filesystem::create_directories(here);
+    std::filesystem::current_path(here);
+  }
+  ~FontSearchTest() override {
+    std::filesystem::current_path(before);
+    std::filesystem::remove_all(here);
+    std::filesystem::remove(besideProgram);
+  }
+  void Write(const std::string& path, uint8_t widthOfA) {
+    (*font)['A'].Width = widthOfA;
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(font.get()), FontData::kSize);
+  }
+
+  const std::string name = "search-" + std::to_string(getpid()) + ".pgx";
+  const std::filesystem::path before = std::filesystem::current_path();
+  const std::filesystem::path here =
+      std::filesystem::path(::testing::TempDir()) / ("cwd-" + std::to_string(getpid()));
+  const std::filesystem::path besideProgram =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+};
+
+TEST_F(FontSearchTest, TheCurrentFolderComesBeforeTheProgramsFolder) {
+  Write(besideProgram, 7);
+  LoadFont(name);
+  ASSERT_NE(FontInSlot(1), nullptr);
+  EXPECT_EQ((*FontInSlot(1))['A'].Width, 7);
+
+  Write(name, 9);
+  LoadFont(name);
+  ASSERT_NE(FontInSlot(2), nullptr);
+  EXPECT_EQ((*FontInSlot(2))['A'].Width, 9);
+}
+
+TEST_F(FontSearchTest, AFontFoundNowhereIsSaidOnOneLine) {
+  ::testing::internal::CaptureStderr();
+  LoadFont(name);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(UseSystemFont);
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find(name), std::string::npos) << said;
+  EXPECT_NE(said.find(besideProgram.parent_path().string()), std::string::npos) << said;
 }
 
 using FontsDeathTest = FontsTest;

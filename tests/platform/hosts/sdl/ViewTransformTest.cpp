@@ -9,10 +9,11 @@ namespace {
 
 using Point = ViewTransform::Point;
 
+using Area = ViewTransform::Area;
+
 struct Layout {
   int OutputW, OutputH, WindowW, WindowH;
-  int Scale;
-  Point Offset;
+  Area Screen;
 };
 
 void PrintTo(const Layout& l, std::ostream* os) {
@@ -22,25 +23,27 @@ void PrintTo(const Layout& l, std::ostream* os) {
 
 class ViewTransformLayout : public ::testing::TestWithParam<Layout> {};
 
-TEST_P(ViewTransformLayout, ScalesByTheLargestWholeFactorAndCentres) {
+TEST_P(ViewTransformLayout, ScalesByTheLargestWholeFactorOrDownAndCentres) {
   const Layout& l = GetParam();
-  const ViewTransform view(l.OutputW, l.OutputH, l.WindowW, l.WindowH);
-  EXPECT_EQ(view.Scale(), l.Scale);
-  EXPECT_EQ(view.Offset(), l.Offset);
+  EXPECT_EQ(ViewTransform(l.OutputW, l.OutputH, l.WindowW, l.WindowH).Screen(), l.Screen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ViewTransformLayout,
-                         ::testing::Values(Layout{640, 480, 640, 480, 1, {0, 0}},
-                                           Layout{1280, 960, 1280, 960, 2, {0, 0}},
+                         ::testing::Values(Layout{640, 480, 640, 480, {0, 0, 640, 480}},
+                                           Layout{1280, 960, 1280, 960, {0, 0, 1280, 960}},
                                            // wider than tall: bars left and right
-                                           Layout{1920, 1080, 1920, 1080, 2, {320, 60}},
+                                           Layout{1920, 1080, 1920, 1080, {320, 60, 1280, 960}},
                                            // just short of the next factor
-                                           Layout{1919, 1439, 1919, 1439, 2, {319, 239}},
+                                           Layout{1919, 1439, 1919, 1439, {319, 239, 1280, 960}},
                                            // high DPI: output pixels twice the points
-                                           Layout{1280, 960, 640, 480, 2, {0, 0}},
-                                           Layout{2000, 1000, 1000, 500, 2, {360, 20}},
-                                           // smaller than the screen: scale 1, cropped evenly
-                                           Layout{320, 240, 320, 240, 1, {-160, -120}}));
+                                           Layout{1280, 960, 640, 480, {0, 0, 1280, 960}},
+                                           Layout{2000, 1000, 1000, 500, {360, 20, 1280, 960}},
+                                           // smaller than the screen: scaled down, never cropped
+                                           Layout{320, 240, 320, 240, {0, 0, 320, 240}},
+                                           Layout{500, 300, 500, 300, {50, 0, 400, 300}},
+                                           Layout{639, 480, 639, 480, {0, 0, 639, 479}},
+                                           // no output at all, as while minimised
+                                           Layout{0, 0, 640, 480, {0, 0, 1, 1}}));
 
 TEST(ViewTransformTest, MapsWindowPointsToScreenPixels) {
   const ViewTransform view(1920, 1080, 1920, 1080);  // scale 2, offset (320, 60)
@@ -73,9 +76,24 @@ TEST(ViewTransformTest, WindowPointOfAPixelMapsBackToIt) {
     for (const Point s : {Point{0, 0}, Point{1, 1}, Point{317, 201}, Point{639, 479}}) {
       const Point w = view.ToWindow(s.X, s.Y);
       EXPECT_EQ(view.ToScreen(w.X, w.Y), s)
-          << "scale " << view.Scale() << " at " << s.X << "," << s.Y;
+          << "screen " << view.Screen().Width << " wide, at " << s.X << "," << s.Y;
     }
   }
+}
+
+TEST(ViewTransformTest, ScaledDownEveryScreenPixelIsReachable) {
+  const ViewTransform view(500, 300, 500, 300);  // 400 x 300 at (50, 0)
+  EXPECT_EQ(view.ToScreen(50, 0), (Point{0, 0}));
+  EXPECT_EQ(view.ToScreen(51, 1), (Point{1, 1}));
+  EXPECT_EQ(view.ToScreen(449, 299), (Point{638, 478}));
+  EXPECT_EQ(view.ToScreen(460, 320), (Point{639, 479}));
+}
+
+// A renderer that reports no output pixels must not turn points into infinities.
+TEST(ViewTransformTest, NoOutputMapsPointsOneToOne) {
+  const ViewTransform view(0, 0, 640, 480);
+  EXPECT_EQ(view.ToScreen(300, 200), (Point{639, 479}));
+  EXPECT_EQ(view.ToWindow(0, 0), (Point{0, 0}));
 }
 
 TEST(ViewTransformTest, WindowPointOfAPixelLiesOverTheScreen) {
