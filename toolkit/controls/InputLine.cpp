@@ -398,12 +398,12 @@ bool InputLine::InsertChar(char ch) {
 }
 
 void InputLine::CopyToClipboard() {
-  if (HasSelection()) Clipboard = Text.Copy(Selection.Start, Length(Selection));
+  if (HasSelection()) bevel::CopyToClipboard(Text.Copy(Selection.Start, Length(Selection)));
 }
 
 void InputLine::PasteFromClipboard() {
   // Each character is filtered, limited and drawn on its own; the first replaces a selection.
-  const ShortString<> pasted = Clipboard;
+  const ShortString<> pasted = ClipboardToPaste();
   for (const char c : pasted.View()) InsertChar(c);
 }
 

@@ -262,6 +262,40 @@ TEST_F(InputLineEditingTest, PastingReplacesTheSelection) {
   EXPECT_TRUE(FieldShows(l));
 }
 
+// The desktop's clipboard holds UTF-8; the program's text is code page 437.
+TEST_F(InputLineEditingTest, CopyAndCutAlsoPutTheTextOnTheDesktopsClipboard) {
+  Open("caf\x82 ok");  // 0x82 is e acute
+  Shifted({kLeft, kLeft, kLeft, kLeft});
+  Key(kCtrlC);
+  EXPECT_EQ(host.DesktopClipboard(), "\xC3\xA9 ok");
+  Extended(kHome);
+  Shifted({kRight, kRight});
+  Key(kCtrlX);
+  EXPECT_EQ(host.DesktopClipboard(), "ca");
+  EXPECT_EQ(Clipboard, "ca");
+}
+
+TEST_F(InputLineEditingTest, PasteTakesTheDesktopsClipboardWhenItIsNewer) {
+  const InputLine& l = Open("", 6, NameChars);
+  Clipboard = "own";
+  // U+00FC is 0x81 in code page 437 and the euro sign is not in it; the line's character set and
+  // length then apply as to its own clipboard.
+  host.CopyOnDesktop("x\xC3\xBC-\xE2\x82\xACyzzzz");
+  Key(kCtrlV);
+  EXPECT_EQ(l.Text, "xyzzzz");
+  EXPECT_EQ(Clipboard, "x\x81-yzzzz");
+  EXPECT_TRUE(FieldShows(l));
+
+  // Taken once: the next paste, and a paste after the program's own copy, use the program's.
+  Extended(kHome);
+  Shifted({kRight});
+  Key(kCtrlC);
+  Extended(kEnd);
+  Key(kBackspace);
+  Key(kCtrlV);
+  EXPECT_EQ(l.Text, "xyzzzx");
+}
+
 TEST_F(InputLineEditingTest, MaxLenAbove255DropsTheLastCharacterOfAFullText) {
   const std::string full = Long(255);
   const InputLine& l = Open(full, 300);

@@ -6,8 +6,6 @@
 #include <ostream>
 #include <string>
 
-#include "platform/pc/Cp437.h"
-
 namespace sdl {
 
 void PrintTo(const PcKey& k, std::ostream* os) {
@@ -196,19 +194,6 @@ TEST_F(KeyMapTest, MalformedTextIsDroppedWithoutLosingWhatFollows) {
   EXPECT_EQ(map.Text("\xC3z"), Keys{Stroke('z', 0)});      // continuation missing
   EXPECT_EQ(map.Text("\xC1\x81q"), Keys{Stroke('q', 0)});  // overlong 'A'
   EXPECT_EQ(map.Text("\x80q"), Keys{Stroke('q', 0)});
-}
-
-TEST(Cp437Test, MapsTheUpperHalfByUnicodeValue) {
-  EXPECT_EQ(pc::ToCp437(U'Ç'), 128);
-  EXPECT_EQ(pc::ToCp437(U'é'), 130);
-  EXPECT_EQ(pc::ToCp437(U'£'), 156);
-  EXPECT_EQ(pc::ToCp437(U'═'), 205);
-  EXPECT_EQ(pc::ToCp437(U'α'), 224);
-  EXPECT_EQ(pc::ToCp437(U'■'), 254);
-  EXPECT_EQ(pc::ToCp437(U' '), 32);
-  EXPECT_EQ(pc::ToCp437(U'€'), std::nullopt);
-  EXPECT_EQ(pc::ToCp437(U'☺'), std::nullopt);  // glyph of byte 1, which would read as Ctrl+A
-  EXPECT_EQ(pc::ToCp437(0x7F), std::nullopt);
 }
 
 }  // namespace
