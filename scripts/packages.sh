@@ -2,7 +2,8 @@
 # Sourced by scripts/run, scripts/test and .ci/run.
 
 BUILD_PACKAGES=(g++ make cmake pkg-config libsdl2-dev libpng-dev)
-TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps imagemagick)
+TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils imagemagick
+  xclip openbox)
 
 ensure_packages() {
   if ! command -v dpkg-query >/dev/null; then

@@ -1,12 +1,12 @@
 #!/bin/sh
-# macdemo in a real window, under a virtual X server: the look's palette is in force, "V.O.K" is
-# the active window, "Ok" shows its press, Tab and typing reach the input line, "Cancel" closes
-# the window, and Alt+X ends the program with status 0.
+# macdemo in a real window, under a virtual X server, driven through the X server: the look's
+# palette is in force, "V.O.K" is the active window, "Ok" shows its press, Tab and typing reach
+# the input line, a quick click on "Cancel" closes the window, and a quick click on "Quit" ends
+# the program with status 0.
 #
 #   macdemo_window_test.sh PROGRAM
 #
-# PROGRAM reads its fonts from the current folder, so the test runs where it lies. Exits with 77
-# (skipped) when a tool it needs is missing.
+# Exits with 77 (skipped) when a tool it needs is missing.
 set -u
 
 support=$(cd "${0%/*}/../support" && pwd)
@@ -21,7 +21,8 @@ light_green='#55FF55'
 
 inside() {
   program=$1
-  cd "$(dirname "$program")" || fail "cannot enter the program's folder"
+  # Run from a folder of its own: the fonts must be found beside the program.
+  cd "$(mktemp -d)" || fail "no folder to run in"
   start
 
   # "V.O.K" (50, 30, 370, 160) on top: its bar shows the stripes; "Window" (120, 40, 440, 170)
@@ -41,29 +42,26 @@ inside() {
   echo "ok: \"Ok\" shows its press and changes nothing"
 
   # Three Tabs reach the input line (120, 70, 310, 90), which selects its text; typing replaces it.
-  for _ in 1 2 3; do xdotool key --window "$window" Tab; sleep 0.1; done
+  key Tab Tab Tab
   expect_pixel 126 73 "$light_green"
-  xdotool type --window "$window" --delay 100 Hi
+  xdo type --delay 50 Hi
   expect_pixel 126 73 "$white"
   expect_pixel 200 80 "$white"
   echo "ok: Tab and typing reach the input line"
 
-  # "Cancel" (170, 120, 250, 140) closes "V.O.K"; "Window" comes up active.
-  press 210 130
-  release
+  # A click as quick as a person's on "Cancel" (170, 120, 250, 140) closes "V.O.K"; "Window"
+  # comes up active.
+  click 210 130
   expect_pixel 434 44 "$stripe"
   expect_pixel 364 34 "$desktop"
   echo "ok: \"Cancel\" closed \"V.O.K\""
 
-  # The program ends before xdotool sends the last key release, which then fails.
-  xdotool key --window "$window" alt+x 2>/dev/null
-  expect_exit "Alt+X"
+  # "Quit" of "Window", 70 right of and 10 below the place of "V.O.K"'s, ends the program.
+  click 380 140
+  expect_exit "a click on \"Quit\""
 }
 
 case "${1:-}" in
   --inside) shift; inside "$@" ;;
-  *)
-    need xvfb-run xdotool xwd convert
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$@"
-    ;;
+  *) under_x "$@" ;;
 esac

@@ -1,20 +1,12 @@
 #include "platform/hosts/sdl/EventWait.h"
 
-#include <SDL_syswm.h>
 #include <poll.h>
+
+#include "platform/hosts/sdl/X11.h"
 
 namespace sdl {
 
-EventWait::EventWait(SDL_Window* window) {
-#if defined(SDL_VIDEO_DRIVER_X11)
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
-    connection_ = ConnectionNumber(info.info.x11.display);
-#else
-  (void)window;
-#endif
-}
+EventWait::EventWait(SDL_Window* window) : connection_(X11Connection(window)) {}
 
 void EventWait::For(int ms) const {
   if (connection_ < 0) {

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/hosts/common/ScreenShot.h"
+#include "platform/hosts/sdl/X11.h"
 #include "platform/pc/Machine.h"
 #include "platform/pc/ScanCodes.h"
 #include "platform/pc/Vga.h"
@@ -70,10 +71,9 @@ SdlHost::SdlHost(const std::string& title, const Options& options)
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const int scale = options.Scale > 0 ? options.Scale : InitialScale();
-  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                       (options.Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 Vga::kWidth * scale, Vga::kHeight * scale, flags));
+                                 Vga::kWidth * scale, Vga::kHeight * scale,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) Fail();
   // Below a quarter of the screen's pixels, text is no longer legible.
   SDL_SetWindowMinimumSize(window_.get(), kMinimumWidth, kMinimumHeight);
@@ -85,6 +85,7 @@ SdlHost::SdlHost(const std::string& title, const Options& options)
   SDL_ShowCursor(SDL_DISABLE);  // the machine draws its own pointer
   SDL_StartTextInput();
   UpdateFrameInterval();
+  if (options.Fullscreen) ToggleFullscreen();
   Show();
 }
 
@@ -234,6 +235,10 @@ bool SdlHost::HostKey(pc::Machine& pc, const SDL_KeyboardEvent& event) {
 
 void SdlHost::ToggleFullscreen() {
   const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (!full && !CanFillDesktop(window_.get())) {
+    std::fprintf(stderr, "%s: full screen needs a window manager\n", title_.c_str());
+    return;
+  }
   SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   Show();
 }

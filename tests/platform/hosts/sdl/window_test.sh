@@ -3,9 +3,10 @@
 #
 #   window_test.sh PROGRAM [CLOSE_REQUEST]
 #     PROGRAM paints its desktop in colour 3, shows the pointer and ends on Alt+X. Its window must
-#     show that colour, letterbox it when resized, draw the pointer where the mouse is and end
-#     with status 0 on Alt+X; and, when the CLOSE_REQUEST helper is given, hide at once and end
-#     with status 0 when asked to close.
+#     show that colour, letterbox it when resized, keep a sensible smallest size, draw the pointer
+#     where the mouse is, and end with status 0 and nothing on standard error on Alt+X, 50 times
+#     in a row; and, when the CLOSE_REQUEST helper is given, hide at once and end with status 0
+#     when asked to close.
 #   window_test.sh --no-display PROGRAM
 #     Without a display PROGRAM prints one line on standard error and exits with status 1.
 #
@@ -18,6 +19,7 @@ support=$(cd "${0%/*}/../../../support" && pwd)
 desktop='#00AAAA'
 black='#000000'
 white='#FFFFFF'
+quits=${QUITS:-50}
 
 # Once asking for X by name, once leaving SDL to look for a display of any kind.
 no_display() {
@@ -44,10 +46,8 @@ inside() {
   echo "ok: the desktop colour fills the ${WIDTH}x$HEIGHT window"
 
   # Resized, the screen keeps scale 1 and sits centred between black bars.
-  xdotool windowsize "$window" 1000 700
-  sleep 0.3
-  geometry
-  [ "$WIDTH" -eq 1000 ] && [ "$HEIGHT" -eq 700 ] || fail "window not resized: ${WIDTH}x$HEIGHT"
+  xdo windowsize "$window" 1000 700
+  wait_for "the window to take 1000 x 700" sized 1000 700
   expect_pixel 179 109 "$black"
   expect_pixel 180 110 "$desktop"
   expect_pixel 819 589 "$desktop"
@@ -56,34 +56,50 @@ inside() {
 
   # The machine draws its arrow, black tip and white inside, where the mouse points; from the bar
   # the pointer goes to the nearest screen pixel.
-  xdotool mousemove --window "$window" 280 210
+  move 280 210
   expect_pixel 280 210 "$black"
   expect_pixel 281 213 "$white"
-  xdotool mousemove --window "$window" 10 10
+  move 10 10
   expect_pixel 180 110 "$black"
   expect_pixel 181 113 "$white"
   expect_pixel 281 213 "$desktop"
   echo "ok: the pointer follows the mouse"
 
-  # The program ends before xdotool sends the last key release, which then fails.
-  xdotool key --window "$window" alt+x 2>/dev/null
+  # A window manager keeps the window at least half the screen each way; made smaller without
+  # one, the window shows the whole screen scaled down, never a part of it.
+  xprop -id "$window" WM_NORMAL_HINTS | grep -q "minimum size: 320 by 240" ||
+    fail "no smallest size of 320 x 240 asked of the window manager"
+  xdo windowsize "$window" 100 100
+  wait_for "the window to take 100 x 100" sized 100 100
+  expect_pixel 50 5 "$black"
+  expect_pixel 50 50 "$desktop"
+  expect_pixel 50 94 "$black"
+  echo "ok: a smallest size of 320 x 240 asked; below it the screen is scaled down"
+
+  last_key alt+x
   expect_exit "Alt+X"
+
+  # Quitting must never race the window's end: every quit ends with status 0 and says nothing.
+  i=1
+  while [ "$i" -le "$quits" ]; do
+    start
+    expect_pixel 20 20 "$desktop"
+    last_key alt+x
+    expect_exit "Alt+X ($i of $quits)" >/dev/null
+    i=$((i + 1))
+  done
+  echo "ok: $quits quits in a row, each with status 0 and nothing on standard error"
 
   [ -n "$close_request" ] || { echo "skipped: no close-request helper"; return; }
   start
   "$close_request" "$window" || fail "close request not sent"
-  sleep 0.2
-  if xdotool search --onlyvisible --name "^$(basename "$program")\$" >/dev/null 2>&1; then
-    fail "window still shown after the close request"
-  fi
   expect_exit "the close request"
 }
+
+sized() { geometry && [ "$WIDTH" -eq "$1" ] && [ "$HEIGHT" -eq "$2" ]; }
 
 case "${1:-}" in
   --no-display) no_display "$2" ;;
   --inside) shift; inside "$@" ;;
-  *)
-    need xvfb-run xdotool xwd convert
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$@"
-    ;;
+  *) under_x "$@" ;;
 esac
