@@ -121,6 +121,9 @@ void Application::RedrawRegion(const Rect& r) {
   y2 = std::min(y2, GetMaxY());
   x1 = std::max<int16_t>(x1, 0);
   y1 = std::max<int16_t>(y1, 0);
+  // Wholly left of or above the screen: the platform would refuse the inverted clip and keep
+  // the whole screen's, so the desktop would cover everything.
+  if (x2 < x1 || y2 < y1) return;
   const Rect area{x1, y1, x2, y2};
   HideMouse();
   SetClip(x1, y1, x2, y2, true);
