@@ -128,6 +128,7 @@ void Application::RedrawRegion(const Rect& r) {
   HideMouse();
   SetClip(x1, y1, x2, y2, true);
   DrawDesktop();
+  RepaintingRegion = true;
   for (int16_t i = 1; i <= Count; ++i) {
     Window& w = At(i);
     // A window outside the area would draw nothing under the clip; skipping it keeps the cost
@@ -137,6 +138,7 @@ void Application::RedrawRegion(const Rect& r) {
     w.Draw();
     w.RestoreOrigin();
   }
+  RepaintingRegion = false;
   SetClip(ScreenRect.X1, ScreenRect.Y1, ScreenRect.X2, ScreenRect.Y2, true);
   ShowMouse();
 }

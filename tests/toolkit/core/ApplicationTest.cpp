@@ -188,8 +188,9 @@ TEST_F(ApplicationTest, RedrawRegionRepaintsExactlyTheVisiblePartOfItsArea) {
 }
 
 TEST_F(ApplicationTest, ClosingAWindowShowsTheWindowsBeneathAsTheyWere) {
-  // Closed over two windows with a control each: one off the left edge, one off the top.
-  const Rect closed[] = {{-400, 100, -100, 300}, {10, -300, 300, -50}};
+  // Closed over two windows with a control each: one off the left edge, one off the top, and
+  // one that covers the whole screen.
+  const Rect closed[] = {{-400, 100, -100, 300}, {10, -300, 300, -50}, {0, 0, 639, 479}};
   for (const Rect& bounds : closed) {
     SCOPED_TRACE(::testing::Message() << bounds.X1 << ", " << bounds.Y1);
     LoggingApp desk;
