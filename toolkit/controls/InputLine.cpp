@@ -186,8 +186,10 @@ int16_t InputLine::CursorLimit() {
 
 int16_t InputLine::ColumnAt(int16_t x) {
   const int16_t column = static_cast<int16_t>((x - Bounds.X1) / kCell + 1);
+  // Right of the text: the cell after its last character in view, counted from the view's start.
+  const int afterText = Text.Length() + 1 - (Visible.Start - 1);
   return static_cast<int16_t>(
-      std::max(1, std::min({static_cast<int>(column), VisibleChars + 1, Text.Length() + 1})));
+      std::max(1, std::min({static_cast<int>(column), VisibleChars + 1, afterText})));
 }
 
 void InputLine::ExtendRight() {
