@@ -359,9 +359,11 @@ void InputLine::DeleteBackward() {
   }
   if (CursorCol == 1) {
     // The view jumps back by up to a field, so the text before the cursor comes into view; the
-    // cursor stays before the same character.
+    // cursor stays before the same character. A field narrower than one cell still goes back by
+    // one, or the cursor would leave its only column.
     const int16_t oldCur = Cur();
-    const int16_t back = std::min<int16_t>(static_cast<int16_t>(Visible.Start - 1), VisibleChars);
+    const int16_t back = std::min<int16_t>(static_cast<int16_t>(Visible.Start - 1),
+                                           std::max<int16_t>(VisibleChars, 1));
     Text.Delete(oldCur - 1, 1);
     ShowFrom(static_cast<int16_t>(Visible.Start - back));
     CursorCol = static_cast<int16_t>(oldCur - Visible.Start);
