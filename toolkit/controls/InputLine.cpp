@@ -186,8 +186,10 @@ int16_t InputLine::CursorLimit() {
 
 int16_t InputLine::ColumnAt(int16_t x) {
   const int16_t column = static_cast<int16_t>((x - Bounds.X1) / kCell + 1);
+  // Right of the text: the cell after its last character in view, counted from the view's start.
+  const int afterText = Text.Length() + 1 - (Visible.Start - 1);
   return static_cast<int16_t>(
-      std::max(1, std::min({static_cast<int>(column), VisibleChars + 1, Text.Length() + 1})));
+      std::max(1, std::min({static_cast<int>(column), VisibleChars + 1, afterText})));
 }
 
 void InputLine::ExtendRight() {
@@ -357,9 +359,11 @@ void InputLine::DeleteBackward() {
   }
   if (CursorCol == 1) {
     // The view jumps back by up to a field, so the text before the cursor comes into view; the
-    // cursor stays before the same character.
+    // cursor stays before the same character. A field narrower than one cell still goes back by
+    // one, or the cursor would leave its only column.
     const int16_t oldCur = Cur();
-    const int16_t back = std::min<int16_t>(static_cast<int16_t>(Visible.Start - 1), VisibleChars);
+    const int16_t back = std::min<int16_t>(static_cast<int16_t>(Visible.Start - 1),
+                                           std::max<int16_t>(VisibleChars, 1));
     Text.Delete(oldCur - 1, 1);
     ShowFrom(static_cast<int16_t>(Visible.Start - back));
     CursorCol = static_cast<int16_t>(oldCur - Visible.Start);

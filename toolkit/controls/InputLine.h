@@ -49,7 +49,8 @@ class InputLine : public View {
   // The largest useful cursor column.
   virtual int16_t CursorLimit();
   // The cursor column nearest to window x: the cells begin 4 pixels right of Bounds.X1, so
-  // counting from there rounds to the nearest cell boundary.
+  // counting from there rounds to the nearest cell boundary. Right of the text, the column after
+  // its last character in view.
   virtual int16_t ColumnAt(int16_t x);
 
   // The editing operations. "Shift" is LeftShiftDown: the arrows, Home and End extend the

@@ -121,10 +121,14 @@ void Application::RedrawRegion(const Rect& r) {
   y2 = std::min(y2, GetMaxY());
   x1 = std::max<int16_t>(x1, 0);
   y1 = std::max<int16_t>(y1, 0);
+  // Wholly left of or above the screen: the platform would refuse the inverted clip and keep
+  // the whole screen's, so the desktop would cover everything.
+  if (x2 < x1 || y2 < y1) return;
   const Rect area{x1, y1, x2, y2};
   HideMouse();
   SetClip(x1, y1, x2, y2, true);
   DrawDesktop();
+  RepaintingRegion = true;
   for (int16_t i = 1; i <= Count; ++i) {
     Window& w = At(i);
     // A window outside the area would draw nothing under the clip; skipping it keeps the cost
@@ -134,6 +138,7 @@ void Application::RedrawRegion(const Rect& r) {
     w.Draw();
     w.RestoreOrigin();
   }
+  RepaintingRegion = false;
   SetClip(ScreenRect.X1, ScreenRect.Y1, ScreenRect.X2, ScreenRect.Y2, true);
   ShowMouse();
 }

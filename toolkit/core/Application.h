@@ -38,7 +38,8 @@ class Application {
   // Until Quit is set at the end of an iteration.
   virtual void Run();
   // Repaints the screen area `r` from scratch: desktop, then every window clipped to it.
-  // Ignores an X2 of 0 (EmptyRect) and areas beyond the right or bottom edge; clamps the rest.
+  // Ignores an X2 of 0 (EmptyRect) and areas beyond the right or bottom edge; clamps the rest,
+  // and ignores what clamping leaves empty (an area wholly left of or above the screen).
   virtual void RedrawRegion(const Rect& r);
   // Fills the clip in force with the desktop colour.
   virtual void DrawDesktop();

@@ -8,6 +8,8 @@
 
 namespace bevel {
 
+bool RepaintingRegion = false;
+
 namespace {
 
 constexpr uint8_t kOutlineColour = 15;
@@ -30,7 +32,7 @@ View::View(const Rect& bounds, uint16_t command) : Bounds(bounds), Command(comma
 
 void View::BeginDraw() {
   OwnsClip = false;
-  if (ClipRect != ScreenRect) return;
+  if (RepaintingRegion || ClipRect != ScreenRect) return;
   const Rect& clip = Owner != nullptr ? Owner->Bounds : Bounds;
   SetClip(clip.X1, clip.Y1, clip.X2, clip.Y2, true);
   OwnsClip = true;

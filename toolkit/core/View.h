@@ -27,8 +27,9 @@ class View {
   virtual void Idle() {}
   virtual void HandleEvent(Event& e) = 0;
   // Narrows the clip to the owner window (or to the view itself) and makes its top-left the
-  // origin, unless another clip is already in force: a region repaint, or the BeginDraw of a view
-  // that is drawing. The pairs therefore do not nest; only the narrowing one restores the screen.
+  // origin, unless another clip is already in force: a region repaint (RepaintingRegion, whatever
+  // its clip), or the BeginDraw of a view that is drawing. The pairs therefore do not nest; only
+  // the narrowing one restores the screen.
   virtual void BeginDraw();
   virtual void EndDraw();
   virtual void Draw() = 0;
@@ -66,6 +67,10 @@ class View {
   bool Enabled = false;
   bool FocusByKey = false;  // the focus last arrived by a key rather than a click
 };
+
+// True while the Application repaints a region: every view is shifted to the region's origin
+// and draws under its clip, which may be the whole screen, so the clip cannot tell.
+extern bool RepaintingRegion;
 
 // ScreenRect := the whole screen. Needs graphics open.
 void InitScreenRect();

@@ -138,6 +138,18 @@ TEST_F(InputLineEditingTest, BackspaceInColumnOneOfAFieldScrolledBy30ScrollsBack
   EXPECT_TRUE(FieldShows(l));
 }
 
+TEST_F(InputLineEditingTest, BackspaceInAFieldNarrowerThanOneCellKeepsTheCursorInItsColumn) {
+  // 8 pixels wide: no cell, so the one cursor column is 1 and Right scrolls.
+  const InputLine& l = Open("abc", 70, PrintableChars, Rect{20, 120, 28, 140});
+  ASSERT_EQ(l.VisibleChars, 0);
+  Extended(kRight);
+  ASSERT_EQ(l.Visible.Start, 2);
+  Key(kBackspace);
+  EXPECT_EQ(l.Text, "bc");
+  EXPECT_EQ(l.Visible.Start, 1) << "the cursor stays before the same character";
+  EXPECT_EQ(l.CursorCol, 1);
+}
+
 TEST_F(InputLineEditingTest, DeleteAndBackspaceInsideTheView) {
   const InputLine& l = Open("abcdef");
   Extended(kHome);

@@ -91,13 +91,14 @@ TEST_P(InputLineInvariantTest, HoldAfterEveryStepOfARandomKeySequence) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, InputLineInvariantTest,
-                         ::testing::Values(Field{"Demo", std::string(kDemoText), 70, kField},
-                                           Field{"Short", "ab", 12, kField},
-                                           Field{"Narrow", "narrow field", 40,
-                                                 Rect{20, 120, 60, 140}},
-                                           Field{"Full", std::string(250, 'w'), 300, kField}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Fields, InputLineInvariantTest,
+    ::testing::Values(Field{"Demo", std::string(kDemoText), 70, kField},
+                      Field{"Short", "ab", 12, kField},
+                      Field{"Narrow", "narrow field", 40, Rect{20, 120, 60, 140}},
+                      Field{"NoCell", "narrower than a cell", 40, Rect{20, 120, 28, 140}},
+                      Field{"Full", std::string(250, 'w'), 300, kField}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace inputlinetest

@@ -93,6 +93,23 @@ TEST_F(InputLineTest, AClickPutsTheCursorOnTheNearestCellBoundary) {
   }
 }
 
+TEST_F(InputLineTest, AClickRightOfTheTextInAScrolledFieldPutsTheCursorAfterItsLastCharacter) {
+  InputLine& l = Open();
+  Extended(kEnd);
+  // Three characters fewer and the view left where it was: 15 of its 18 cells hold text.
+  for (int i = 0; i < 3; ++i) Key(kBackspace);
+  ASSERT_EQ(l.Visible, Range(3, 21));
+  ASSERT_EQ(Shown(l), "intholbax Softw");
+  Click(static_cast<int16_t>(l.TextX + 8 * 17 + 2), 130);
+  EXPECT_EQ(l.CursorCol, 16);
+  EXPECT_TRUE(FieldShows(l));
+  // What is typed there shows where it is stored, at the end.
+  Type("X");
+  EXPECT_EQ(l.Text, "Grintholbax SoftwX");
+  EXPECT_EQ(l.CursorCol, 17);
+  EXPECT_TRUE(FieldShows(l));
+}
+
 TEST_F(InputLineTest, AClickRemovesTheSelection) {
   const InputLine& l = Open();
   Key(kTab);

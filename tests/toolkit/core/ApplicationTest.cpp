@@ -161,7 +161,9 @@ TEST_F(ApplicationTest, RedrawRegionRepaintsExactlyTheVisiblePartOfItsArea) {
     SetFillStyle(1, kUntouched);
     Bar(0, 0, GetMaxX(), GetMaxY());
   };
-  const Rect skipped[] = {EmptyRect, {10, 10, 0, 50}, {640, 0, 700, 10}, {0, 480, 10, 500}};
+  // Beyond the right or bottom edge, or wholly left of or above the screen: empty once clamped.
+  const Rect skipped[] = {EmptyRect,         {10, 10, 0, 50},      {640, 0, 700, 10},
+                          {0, 480, 10, 500}, {-100, 10, -50, 100}, {10, -100, 100, -50}};
   for (const Rect& r : skipped) {
     paintUntouched();
     app.RedrawRegion(r);
@@ -183,6 +185,41 @@ TEST_F(ApplicationTest, RedrawRegionRepaintsExactlyTheVisiblePartOfItsArea) {
   EXPECT_EQ(ClipRect, ScreenRect);
   EXPECT_EQ(w->Bounds, (Rect{100, 100, 400, 300}));
   EXPECT_TRUE(machine.mouse().Visible());
+}
+
+TEST_F(ApplicationTest, ClosingAWindowShowsTheWindowsBeneathAsTheyWere) {
+  // Closed over two windows with a control each: one off the left edge, one off the top, and
+  // one that covers the whole screen.
+  const Rect closed[] = {{-400, 100, -100, 300}, {10, -300, 300, -50}, {0, 0, 639, 479}};
+  for (const Rect& bounds : closed) {
+    SCOPED_TRACE(::testing::Message() << bounds.X1 << ", " << bounds.Y1);
+    LoggingApp desk;
+    for (const Rect& below : {Rect{400, 20, 630, 220}, Rect{100, 50, 400, 300}}) {
+      auto* w = new Window(below, 0, "B");
+      w->Insert(new Probe(Rect{20, 40, 120, 60}, {}));
+      desk.Insert(w);
+    }
+    desk.Insert(new Window(bounds, 0, "T"));
+    desk.DrawDesktop();
+    desk.DrawAll();
+    // As the main loop closes the top window: TopBounds holds its place.
+    desk.TopBounds = desk.Top().Bounds;
+    Event e;
+    e.What = evCommand;
+    e.Command = cmClose;
+    desk.HandleCommand(e);
+    const std::vector<uint8_t> after = Screen();
+
+    EXPECT_EQ(Pixel(425, 65), kProbeColour) << "the lower window's control at its place";
+    EXPECT_EQ(Pixel(125, 95), kProbeColour) << "the upper window's control at its place";
+    // What drawing the two windows afresh shows.
+    desk.DrawDesktop();
+    desk.DrawAll();
+    const std::vector<uint8_t> fresh = Screen();
+    int differing = 0;
+    for (std::size_t i = 0; i < fresh.size(); ++i) differing += after[i] != fresh[i];
+    EXPECT_EQ(differing, 0);
+  }
 }
 
 TEST_F(ApplicationTest, AWindowInsertedWhileRunningComesUpAtTheNextIteration) {
