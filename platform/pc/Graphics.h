@@ -33,15 +33,7 @@ class Graphics {
 
   // Always a plain copy. Hot: text and icons are drawn pixel by pixel.
   void PutPixel(int x, int y, uint8_t colour) {
-    // Unsigned sums wrap where int would overflow, and a point before the clip box wraps past
-    // its extent, so one comparison per axis decides.
-    const unsigned cx = static_cast<unsigned>(x) + toClipX_;
-    const unsigned cy = static_cast<unsigned>(y) + toClipY_;
-    if (cx >= clipW_ || cy >= clipH_) return;
-    const int sx = clipX1_ + static_cast<int>(cx);
-    const int sy = clipY1_ + static_cast<int>(cy);
-    vga_.Pixels()[sy * Vga::kWidth + sx] = colour & 15;
-    vga_.Touch(sx, sy);
+    PutClipPixel(static_cast<unsigned>(x) + toClipX_, static_cast<unsigned>(y) + toClipY_, colour);
   }
   // The pixel's palette index; 0 outside the screen.
   uint8_t GetPixel(int x, int y) const;
@@ -106,11 +98,20 @@ class Graphics {
   // The box with corners (x1, y1) and (x2, y2) in screen coordinates, cut at the clip.
   void FillClipped(Coord x1, Coord y1, Coord x2, Coord y2, uint8_t colour);
 
-  // Whether the clip passes every pixel of the `columns` x `rows` block at (x, y); the same
-  // wrapping comparisons as PutPixel's, once for the block.
-  bool ClipHolds(int x, int y, int columns, int rows) const {
-    const unsigned cx = static_cast<unsigned>(x) + toClipX_;
-    const unsigned cy = static_cast<unsigned>(y) + toClipY_;
+  // The pixel (cx, cy) of the clip box, counted from its corner, when the box holds it. Callers
+  // form cx and cy as unsigned sums, which wrap where int would overflow, and a point before the
+  // box wraps past its extent, so one comparison per axis decides.
+  void PutClipPixel(unsigned cx, unsigned cy, uint8_t colour) {
+    if (cx >= clipW_ || cy >= clipH_) return;
+    const int sx = clipX1_ + static_cast<int>(cx);
+    const int sy = clipY1_ + static_cast<int>(cy);
+    vga_.Pixels()[sy * Vga::kWidth + sx] = colour & 15;
+    vga_.Touch(sx, sy);
+  }
+
+  // Whether the clip passes every pixel of the `columns` x `rows` block at (cx, cy) of the clip
+  // box; the same wrapping comparisons as PutClipPixel's, once for the block.
+  bool ClipHolds(unsigned cx, unsigned cy, int columns, int rows) const {
     const unsigned w = static_cast<unsigned>(columns), h = static_cast<unsigned>(rows);
     return w <= clipW_ && h <= clipH_ && cx <= clipW_ - w && cy <= clipH_ - h;
   }
@@ -118,18 +119,22 @@ class Graphics {
   // Text is drawn one ink pixel at a time, so this is hot. `rowMask(r)` gives row r's ink, bit k
   // for column k, no bit at or past `columns` (<= kMaxInkColumns), so only ink pixels are visited.
   // A block wholly inside the clip is written through a local row pointer with one Touch for the
-  // block; otherwise every ink pixel takes PutPixel's test.
+  // block; otherwise every ink pixel takes PutPixel's test, in unsigned clip coordinates so that
+  // a block at the end of the int range wraps instead of overflowing.
   template <typename RowMask>
   void PutInk(int x, int y, int columns, int rows, uint8_t colour, RowMask rowMask) {
     if (columns <= 0 || rows <= 0) return;
-    if (!ClipHolds(x, y, columns, rows)) {
+    const unsigned cx = static_cast<unsigned>(x) + toClipX_;
+    const unsigned cy = static_cast<unsigned>(y) + toClipY_;
+    if (!ClipHolds(cx, cy, columns, rows)) {
       for (int r = 0; r < rows; ++r)
         for (unsigned m = rowMask(r); m != 0; m &= m - 1)
-          PutPixel(x + std::countr_zero(m), y + r, colour);
+          PutClipPixel(cx + static_cast<unsigned>(std::countr_zero(m)),
+                       cy + static_cast<unsigned>(r), colour);
       return;
     }
-    const int sx = clipX1_ + static_cast<int>(static_cast<unsigned>(x) + toClipX_);
-    const int sy = clipY1_ + static_cast<int>(static_cast<unsigned>(y) + toClipY_);
+    const int sx = clipX1_ + static_cast<int>(cx);
+    const int sy = clipY1_ + static_cast<int>(cy);
     const uint8_t c = colour & 15;
     uint8_t* row = vga_.Pixels() + sy * Vga::kWidth + sx;
     unsigned inked = 0;

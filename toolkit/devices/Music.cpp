@@ -47,10 +47,14 @@ void AddNote(ParseState& s, NoteQueue& q, uint16_t freq) {
   s.Open = true;
 }
 
+// Stops growing at the limit: tested before the digit is taken, the value never wraps back below
+// it, however long the run.
 void AddDigit(ParseState& s, char c) {
   if (s.Overflow) return;
-  s.Digits = s.Digits * 10 + static_cast<uint32_t>(c - '0');
-  s.Overflow = s.Digits > static_cast<uint32_t>(std::numeric_limits<int32_t>::max());
+  constexpr uint32_t kLimit = std::numeric_limits<int32_t>::max();
+  const auto digit = static_cast<uint32_t>(c - '0');
+  s.Overflow = s.Digits > (kLimit - digit) / 10;
+  if (!s.Overflow) s.Digits = s.Digits * 10 + digit;
 }
 
 void CloseDuration(ParseState& s, NoteQueue& q) {

@@ -14,6 +14,10 @@ namespace pgx {
 namespace {
 
 constexpr const char* kHexDigits = "0123456789abcdefABCDEF";
+// The widest and tallest box read. A glyph is at most 13 x 13 pixels and advances at most 255, so
+// no glyph needs more, even with blank margins; the check precedes the bitmap's allocation, so a
+// box declared absurdly large is refused instead of attempted.
+constexpr int kMaxBoxSide = 255;
 
 struct BoundingBox {
   int Width, Height, XOffset, YOffset;
@@ -86,6 +90,10 @@ class Parser {
   BoundingBox Box() const {
     const std::vector<int> v = Integers(4);
     if (v[0] < 0 || v[1] < 0) Fail(Keyword() + " has a negative size");
+    if (v[0] > kMaxBoxSide || v[1] > kMaxBoxSide)
+      Fail(Keyword() + " " + std::to_string(v[0]) + " x " + std::to_string(v[1]) +
+           " is larger than a glyph can be (" + std::to_string(kMaxBoxSide) + " x " +
+           std::to_string(kMaxBoxSide) + ")");
     return {v[0], v[1], v[2], v[3]};
   }
 

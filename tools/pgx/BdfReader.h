@@ -14,7 +14,8 @@ class BdfReader {
  public:
   using Glyphs = std::map<int, BdfGlyph>;  // by encoding
 
-  // Throws PgxError "SOURCE:LINE: reason" at the first line that does not parse.
+  // Throws PgxError "SOURCE:LINE: reason" at the first line that does not parse, or whose BBX is
+  // larger than any glyph can be.
   static Glyphs Read(std::istream& in, const std::string& source);
   // As Read; also throws when the file cannot be opened.
   static Glyphs ReadFile(const std::string& file);

@@ -1,6 +1,7 @@
 #include "tools/pgx/PgxConverter.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "tools/pgx/PgxError.h"
 
@@ -15,24 +16,29 @@ std::string Describe(const BdfGlyph& g, const std::string& source) {
          std::to_string(g.Encoding) + ")";
 }
 
-std::string Plural(int n, const char* what) {
+std::string Plural(int64_t n, const char* what) {
   return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
 }
 
+// Cell positions are 64-bit: BDF offsets and sizes are any int, and their sums must not wrap
+// back into the cell.
+using Position = int64_t;
+
 // Where the glyph's bitmap goes in the cell: the cell position of its top-left bit.
 struct Placement {
-  int Column, Row;
+  Position Column, Row;
 };
 
 // The box's top row lies YOffset + Height - 1 rows above the baseline; a box that starts left
 // of the origin starts at column 0 instead, since nothing is drawn left of the current position.
 Placement Place(const BdfGlyph& g, int baseline) {
-  return {std::max(g.XOffset, 0), baseline - (g.YOffset + g.Height - 1)};
+  return {std::max(g.XOffset, 0), Position{baseline} - (Position{g.YOffset} + g.Height - 1)};
 }
 
-// The ink's extent in cell coordinates; Bottom stays -1 for a blank glyph.
+// The ink's extent in cell coordinates, which may lie anywhere outside the cell.
 struct Extent {
-  int Top = FontData::kCellSize, Bottom = -1, Right = -1;
+  bool Blank = true;
+  Position Top = 0, Bottom = 0, Right = 0;
 };
 
 Extent InkExtent(const BdfGlyph& g, Placement at) {
@@ -40,20 +46,23 @@ Extent InkExtent(const BdfGlyph& g, Placement at) {
   for (int row = 0; row < g.Height; ++row) {
     for (int column = 0; column < g.Width; ++column) {
       if (!g.InkAt(column, row)) continue;
-      e.Top = std::min(e.Top, at.Row + row);
-      e.Bottom = std::max(e.Bottom, at.Row + row);
-      e.Right = std::max(e.Right, at.Column + column);
+      const Position r = at.Row + row, k = at.Column + column;
+      e.Top = e.Blank ? r : std::min(e.Top, r);
+      e.Bottom = e.Blank ? r : std::max(e.Bottom, r);
+      e.Right = e.Blank ? k : std::max(e.Right, k);
+      e.Blank = false;
     }
   }
   return e;
 }
 
-// Why the glyph cannot be stored, or an empty string when it can.
+// Why the glyph cannot be stored, or an empty string when it can. Only what fits is ever stored,
+// so Record's indices stay inside the cell.
 std::string Misfit(const BdfGlyph& g, Extent e) {
   constexpr int kCell = FontData::kCellSize;
   if (g.Advance < 0 || g.Advance > 255)
     return "has an advance width of " + std::to_string(g.Advance) + ", outside 0..255";
-  if (e.Bottom < 0) return {};
+  if (e.Blank) return {};
   const std::string misfit = "does not fit the 13 x 13 cell: its ink reaches ";
   if (e.Top < 0) return misfit + Plural(-e.Top, "row") + " above the top";
   if (e.Bottom >= kCell) return misfit + Plural(e.Bottom - kCell + 1, "row") + " below the bottom";
@@ -69,7 +78,8 @@ FontData::Glyph Record(const BdfGlyph& g, Placement at) {
   for (int row = 0; row < g.Height; ++row)
     for (int column = 0; column < g.Width; ++column)
       if (g.InkAt(column, row))
-        record.Cell[FontData::kCellSize * (at.Row + row) + at.Column + column] = 1;
+        record.Cell[static_cast<std::size_t>(FontData::kCellSize * (at.Row + row) + at.Column +
+                                             column)] = 1;
   record.Width = static_cast<uint8_t>(g.Advance);
   return record;
 }

@@ -6,6 +6,7 @@
 
 #include "tools/pgx/BdfReader.h"
 #include "tools/pgx/CommandLine.h"
+#include "tools/pgx/ExitStatus.h"
 #include "tools/pgx/PgxConverter.h"
 #include "tools/pgx/PgxError.h"
 #include "tools/pgx/PgxFile.h"
@@ -29,16 +30,11 @@ void Run(const SpecimenCommand& c) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  try {
-    std::visit([](const auto& command) { Run(command); }, CommandLine::Parse(args));
-    if (!std::cout.flush()) throw PgxError("pgx: cannot write to standard output");
-    return 0;
-  } catch (const UsageError& e) {
-    std::cerr << "pgx: " << e.what() << "\n" << CommandLine::Usage();
-    return 2;
-  } catch (const PgxError& e) {
-    std::cerr << e.what() << "\n";
-    return 1;
-  }
+  return ExitStatus::Of(
+      [argc, argv] {
+        const std::vector<std::string> args(argv + 1, argv + argc);
+        std::visit([](const auto& command) { Run(command); }, CommandLine::Parse(args));
+        if (!std::cout.flush()) throw PgxError("pgx: cannot write to standard output");
+      },
+      std::cerr);
 }

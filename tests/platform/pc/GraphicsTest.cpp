@@ -380,6 +380,7 @@ TEST_F(GraphicsTest, FarCoordinatesNeverLeaveTheScreen) {
   std::vector<uint8_t> image(pc::Graphics::ImageSize(0, 0, 15, 15), 0);
   g.GetImage(0, 0, 15, 15, image);
   std::vector<uint8_t> small(64);
+  const std::vector<uint8_t> bitRows(8, 0xFF), inkCell(13 * 13, 1);
   for (bool clip : {true, false}) {
     g.SetViewPort(1, 1, 638, 478, clip);
     for (int a : far) {
@@ -392,6 +393,8 @@ TEST_F(GraphicsTest, FarCoordinatesNeverLeaveTheScreen) {
         g.Rectangle(a, 4, b, 4);
         g.Bar(a, b, 6, 6);
         g.PutPixel(a, b, 15);
+        g.PutBitRows(a, b, bitRows, 15);
+        g.PutInkCell(a, b, inkCell, 13, 13, 13, 15);
         g.PutImage(a, b, image, 1);
         g.GetImage(a, b, b, a, small);
         EXPECT_EQ(g.GetPixel(a, b), 0);

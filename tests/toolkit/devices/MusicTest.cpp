@@ -52,6 +52,10 @@ TEST_F(MusicTest, Grammar) {
       {"C2147483647", {{131, 32767}}},
       {"C2147483648", {{131, 0}}},  // too long for a 32-bit number
       {"C99999999999999999999", {{131, 0}}},
+      // Past the limit however 32 bits would wrap: 2^32 + 8, and a run wrapping to 1410065407.
+      {"C4294967304", {{131, 0}}},
+      {"C9999999999", {{131, 0}}},
+      {"C00000000004294967304", {{131, 0}}},
       {"C00000000000000000008", {{131, 4}}},
   };
   for (const auto& c : cases) EXPECT_EQ(Parsed(c.Tune), c.Notes) << '"' << c.Tune << '"';

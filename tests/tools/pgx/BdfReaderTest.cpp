@@ -113,6 +113,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "test.bdf:11: DWIDTH: \"3x\" is not an integer"},
         Malformed{"STARTCHAR a\nENCODING 97\nDWIDTH 3 0\nBBX -1 1 0 0\n",
                   "test.bdf:12: BBX has a negative size"},
+        // Refused at the BBX line, before the bitmap is allocated.
+        Malformed{"STARTCHAR a\nENCODING 97\nDWIDTH 3 0\nBBX 2000000000 2000000000 0 0\nBITMAP\n",
+                  "test.bdf:12: BBX 2000000000 x 2000000000 is larger than a glyph can be "
+                  "(255 x 255)"},
+        Malformed{"STARTCHAR a\nENCODING 97\nDWIDTH 3 0\nBBX 256 1 0 0\nBITMAP\n",
+                  "test.bdf:12: BBX 256 x 1 is larger than a glyph can be (255 x 255)"},
+        Malformed{"STARTCHAR a\nENCODING 97\nDWIDTH 3 0\nBBX 1 256 0 0\nBITMAP\n",
+                  "test.bdf:12: BBX 1 x 256 is larger than a glyph can be (255 x 255)"},
         Malformed{"STARTCHAR a\nENCODING 97\nDWIDTH 3 0\nBBX 9 1 0 0\nBITMAP\nFF\nENDCHAR\n",
                   "test.bdf:14: bitmap row \"FF\" of glyph a is not 4 hex digits"},
         Malformed{"STARTCHAR a\nENCODING 97\nDWIDTH 3 0\nBBX 1 1 0 0\nBITMAP\nG0\nENDCHAR\n",
@@ -135,6 +143,15 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"BITMAP\n", "test.bdf:9: BITMAP outside a glyph"},
         Malformed{"STARTCHAR a\nENCODING 97\n", "test.bdf:11: the file ends inside glyph a"},
         Malformed{"", "test.bdf:9: the file ends before ENDFONT"}));
+
+TEST(BdfReaderTest, ReadsTheLargestBox) {
+  std::string bdf =
+      "STARTFONT 2.1\nSTARTCHAR a\nENCODING 97\nDWIDTH 3 0\nBBX 255 255 0 0\nBITMAP\n";
+  for (int row = 0; row < 255; ++row) bdf += std::string(63, '0') + "2\n";
+  const BdfGlyph a = Read(bdf + "ENDCHAR\nENDFONT\n").at(97);
+  EXPECT_TRUE(a.InkAt(254, 254));  // the row's last bit is padding, the one before it ink
+  EXPECT_FALSE(a.InkAt(253, 254));
+}
 
 TEST(BdfReaderTest, RejectsWhatIsNotABdfFont) {
   EXPECT_EQ(ErrorOf("\x89PNG\r\n"), "test.bdf:1: not a BDF font: it does not begin with STARTFONT");

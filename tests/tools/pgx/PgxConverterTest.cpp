@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "tools/pgx/PgxError.h"
@@ -128,7 +129,25 @@ INSTANTIATE_TEST_SUITE_P(
         Misfit{Glyph('}', 256, 0, 0, {}), 10,
                "f.bdf:225: glyph g125 (code 125) has an advance width of 256, outside 0..255"},
         Misfit{Glyph('!', -1, 0, 0, {}), 10,
-               "f.bdf:133: glyph g33 (code 33) has an advance width of -1, outside 0..255"}));
+               "f.bdf:133: glyph g33 (code 33) has an advance width of -1, outside 0..255"},
+        // Ink wholly above the cell is still ink, however far up it lies.
+        Misfit{
+            Glyph('a', 4, 0, 1, {"#"}), 0,
+            "f.bdf:197: glyph g97 (code 97) does not fit the 13 x 13 cell: its ink reaches 1 row "
+            "above the top"},
+        Misfit{Glyph(' ', 4, 0, 30, {"########", "########"}), 0,
+               "f.bdf:132: glyph g32 (code 32) does not fit the 13 x 13 cell: its ink reaches 31 "
+               "rows above the top"},
+        // Offsets at the ends of int place the ink far outside, not back inside by overflow.
+        Misfit{Glyph('x', 4, INT_MAX, 0, {".#"}), 10,
+               "f.bdf:220: glyph g120 (code 120) does not fit the 13 x 13 cell: its ink reaches "
+               "2147483636 columns past the right"},
+        Misfit{Glyph('y', 4, 0, INT_MAX, {"#", "#"}), 10,
+               "f.bdf:221: glyph g121 (code 121) does not fit the 13 x 13 cell: its ink reaches "
+               "2147483638 rows above the top"},
+        Misfit{Glyph('z', 4, 0, INT_MIN, {"#"}), 10,
+               "f.bdf:222: glyph g122 (code 122) does not fit the 13 x 13 cell: its ink reaches "
+               "2147483646 rows below the bottom"}));
 
 TEST_F(PgxConverterTest, NamesTheFirstMissingCharacter) {
   glyphs.erase('}');
