@@ -137,7 +137,7 @@ void SdlHost::Present(pc::Machine& pc, const pc::Box& changed) {
 }
 
 void SdlHost::Tone(uint16_t hz) {
-  if (!mute_) audio_.Tone(hz);
+  if (!mute_) audio_.Tone(hz, Now());
 }
 
 void SdlHost::SetClipboard(const std::string& text) {

@@ -8,9 +8,8 @@ SquareWave::SquareWave(int sampleRate)
     : rate_(sampleRate), rampSamples_(std::max(1, static_cast<int>(sampleRate * kRampSeconds))) {}
 
 void SquareWave::Render(std::span<int16_t> out) {
-  const uint16_t hz = hz_.load(std::memory_order_relaxed);
-  const bool audible = hz != 0 && hz <= kHighestAudible;
-  if (audible) increment_ = static_cast<double>(hz) / rate_;
+  const bool audible = hz_ != 0 && hz_ <= kHighestAudible;
+  if (audible) increment_ = static_cast<double>(hz_) / rate_;
   const int target = audible ? rampSamples_ : 0;
   for (int16_t& sample : out) {
     level_ += level_ < target ? 1 : level_ > target ? -1 : 0;

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <span>
 
 namespace sdl {
 
-// The speaker's sound for the audio callback: a square wave at the frequency last set, mono
+// The speaker's sound for the audio thread: a square wave at the frequency last set, mono
 // 16-bit. Frequencies above kHighestAudible are rests and 0 is silence. The amplitude ramps over
 // kRampSeconds when a tone starts or stops, and the phase runs on across frequency changes, so
 // neither clicks.
@@ -18,9 +17,8 @@ class SquareWave {
 
   explicit SquareWave(int sampleRate);
 
-  // Any thread.
-  void SetFrequency(uint16_t hz) { hz_.store(hz, std::memory_order_relaxed); }
-  // The audio thread: the next samples.
+  // From the next sample on.
+  void SetFrequency(uint16_t hz) { hz_ = hz; }
   void Render(std::span<int16_t> out);
 
   int RampSamples() const { return rampSamples_; }
@@ -28,8 +26,7 @@ class SquareWave {
  private:
   const int rate_;
   const int rampSamples_;
-  std::atomic<uint16_t> hz_{0};
-  // Written by Render only.
+  uint16_t hz_ = 0;
   double phase_ = 0.0;      // position in the period, 0 up to 1
   double increment_ = 0.0;  // the last audible frequency per sample, which a fade keeps
   int level_ = 0;           // 0 (silent) up to rampSamples_ (full amplitude)
