@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/hosts/common/ScreenShot.h"
+#include "platform/hosts/sdl/HostClock.h"
 #include "platform/hosts/sdl/X11.h"
 #include "platform/pc/Machine.h"
 #include "platform/pc/ScanCodes.h"
@@ -91,10 +92,7 @@ SdlHost::SdlHost(const std::string& title, const Options& options)
 
 SdlHost::~SdlHost() = default;
 
-uint64_t SdlHost::Now() {
-  using namespace std::chrono;
-  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-}
+uint64_t SdlHost::Now() { return HostClock(); }
 
 pc::DayTime SdlHost::TimeOfDay() {
   using namespace std::chrono;
