@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/hosts/headless/KeyNames.h"
+#include "platform/hosts/headless/ScriptError.h"
 #include "platform/hosts/headless/ScriptLine.h"
 
 namespace headless {
@@ -147,7 +148,7 @@ constexpr std::array<Command, 11> kCommands{{
     {"expect", Expect},
 }};
 
-void ParseLine(const ScriptLine& line) {
+void ParseWords(const ScriptLine& line) {
   if (line.Empty()) return;
   for (const Command& c : kCommands) {
     if (c.Name == line.Word(0)) return c.Parse(line);
@@ -157,13 +158,32 @@ void ParseLine(const ScriptLine& line) {
 
 }  // namespace
 
-Script Script::Parse(std::istream& in) {
-  Script script;
-  std::string text;
-  for (int number = 1; std::getline(in, text); ++number) {
-    ParseLine(ScriptLine(number, text, script.steps_));
+void Script::ParseLine(int number, std::string_view text, std::vector<Step>& out) {
+  ParseWords(ScriptLine(number, text, out));
+}
+
+std::optional<Step> Script::Next() {
+  while (taken_ == steps_.size()) {
+    if (!std::getline(*in_, text_)) return std::nullopt;
+    steps_.clear();
+    taken_ = 0;
+    try {
+      ParseLine(++number_, text_, steps_);
+    } catch (const ScriptError&) {
+      steps_.clear();  // a wrong line gives none of its steps
+      throw;
+    }
   }
-  return script;
+  return std::move(steps_[taken_++]);
+}
+
+void Script::Check(std::istream& in) {
+  std::string text;
+  std::vector<Step> steps;
+  for (int number = 1; std::getline(in, text); ++number) {
+    steps.clear();
+    ParseLine(number, text, steps);
+  }
 }
 
 }  // namespace headless

@@ -22,11 +22,19 @@ ScriptRunner::ScriptRunner(Script script, HeadlessHost& host, std::ostream& repo
     : script_(std::move(script)), host_(host), report_(report), expectations_(host) {}
 
 void ScriptRunner::Run(pc::Machine& pc, uint64_t now) {
-  const std::vector<Step>& steps = script_.Steps();
-  while (next_ < steps.size() && due_ <= now) Execute(pc, steps[next_++], now);
-  if (next_ == steps.size() && due_ <= now && !switchedOff_) {
-    switchedOff_ = true;
-    pc.SwitchOff();
+  while (!switchedOff_ && due_ <= now) {
+    std::optional<Step> s;
+    try {
+      s = script_.Next();
+    } catch (const ScriptError& e) {
+      error_ = e;  // thrown again once the program is off and unwound
+    }
+    if (!s) {
+      switchedOff_ = true;
+      pc.SwitchOff();
+      return;
+    }
+    Execute(pc, *s, now);
   }
 }
 
@@ -43,6 +51,7 @@ void ScriptRunner::RunProgram(pc::Machine& pc, const std::function<void()>& prog
     program();
   } catch (const pc::PowerOff&) {
   }
+  if (error_) throw *error_;
   FinishAfterEnd(pc);
 }
 
@@ -95,14 +104,12 @@ void ScriptRunner::Judge(pc::Machine& pc, const Step& s, uint64_t now) {
 void ScriptRunner::FinishAfterEnd(pc::Machine& pc) {
   ended_ = true;
   bool reported = false;
-  const std::vector<Step>& steps = script_.Steps();
-  for (; next_ < steps.size(); ++next_) {
-    const Step& s = steps[next_];
-    if (!DrivesProgram(s.Does)) {
-      Judge(pc, s, host_.Now());
+  while (const std::optional<Step> s = script_.Next()) {
+    if (!DrivesProgram(s->Does)) {
+      Judge(pc, *s, host_.Now());
     } else if (!reported) {
       reported = true;
-      Fail(s.Line, "the program ended before the script did");
+      Fail(s->Line, "the program ended before the script did");
     }
   }
 }

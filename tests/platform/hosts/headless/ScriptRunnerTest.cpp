@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/hosts/headless/HeadlessHost.h"
+#include "platform/hosts/headless/ScriptError.h"
 #include "platform/pc/Machine.h"
 #include "tests/support/ReadPng.h"
 
@@ -19,12 +20,13 @@ namespace {
 struct Session {
   HeadlessHost host;
   pc::Machine machine{host};
+  std::istringstream in;
   std::ostringstream report;
   std::unique_ptr<ScriptRunner> runner;
 
   void Run(const std::string& script, const std::function<void(pc::Machine&)>& program) {
-    std::istringstream in(script);
-    runner = std::make_unique<ScriptRunner>(Script::Parse(in), host, report);
+    in.str(script);
+    runner = std::make_unique<ScriptRunner>(Script(in), host, report);
     runner->RunProgram(machine, [&] { program(machine); });
   }
 };
@@ -233,6 +235,30 @@ TEST(ScriptRunnerTest, InputLeftAfterTheProgramEndedFailsOnceAndTheRestIsJudged)
             "line 3: the program ended before the script did\n"
             "line 5: expected colour 3 at (10, 20), found 5\n");
   EXPECT_EQ(s->runner->Summary(), "2 passed, 2 failed");
+}
+
+TEST(ScriptRunnerTest, AWrongLineReachedInTheRunSwitchesTheProgramOffAndIsThrown) {
+  // The lines before it have run and been judged; the program has unwound.
+  bool unwound = false;
+  auto s = std::make_unique<Session>();
+  try {
+    s->Run("wait 10\nexpect pixel 0 0 4\nwait 10\nexpect pixel 0 0 9 9\nexpect ended",
+           [&](pc::Machine& pc) {
+             struct Guard {
+               bool& Done;
+               ~Guard() { Done = true; }
+             } guard{unwound};
+             Paint(pc);
+             Idle(pc);
+           });
+    ADD_FAILURE() << "no error";
+  } catch (const ScriptError& e) {
+    EXPECT_STREQ(e.what(), "line 4: \"expect pixel\" needs 3 arguments, got 4");
+  }
+  EXPECT_TRUE(unwound);
+  EXPECT_TRUE(s->machine.SwitchedOff());
+  EXPECT_GE(s->host.Now(), 20'000u);
+  EXPECT_EQ(s->report.str(), "line 2: expected colour 4 at (0, 0), found 3\n");
 }
 
 TEST(ScriptRunnerTest, AShotSavesScreenMemoryWithThePaletteInForce) {

@@ -12,7 +12,10 @@ namespace {
 
 std::vector<Step> Parse(const std::string& text) {
   std::istringstream in(text);
-  return Script::Parse(in).Steps();
+  Script script(in);
+  std::vector<Step> steps;
+  while (std::optional<Step> s = script.Next()) steps.push_back(*s);
+  return steps;
 }
 
 std::string ErrorOf(const std::string& text) {
@@ -119,6 +122,43 @@ TEST(ScriptTest, TheFirstWrongLineIsReportedWithItsNumber) {
       {"wait 1\nbogus\nworse", "line 2: unknown command \"bogus\""},
   };
   for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.Script), c.Error) << c.Script;
+}
+
+TEST(ScriptTest, LinesAreReadOnlyAsTheirStepsAreTaken) {
+  std::istringstream in("wait 1\nkey a\nbogus\nwait 2\n");
+  Script script(in);
+  EXPECT_EQ(script.Next(), (Step{1, step::Wait{1}}));
+  EXPECT_EQ(script.Next(), (Step{2, Press('a', 0x1E)}));
+  // Line 3 has not been read yet.
+  EXPECT_EQ(in.tellg(), std::streampos(13));
+  EXPECT_EQ(script.Next(), (Step{2, kKeyGap}));
+  EXPECT_THROW(script.Next(), ScriptError);
+  // A wrong line gives none of its steps; the reader goes on after it.
+  EXPECT_EQ(script.Next(), (Step{4, step::Wait{2}}));
+  EXPECT_EQ(script.Next(), std::nullopt);
+  EXPECT_EQ(script.Next(), std::nullopt);
+}
+
+TEST(ScriptTest, CheckReadsTheWholeScriptAndReportsTheFirstWrongLine) {
+  std::istringstream good("wait 1\n# fine\nkey a\nexpect ended");
+  EXPECT_NO_THROW(Script::Check(good));
+  EXPECT_TRUE(good.eof());
+
+  std::istringstream wrong("wait 1\nwait\nbogus\n");
+  try {
+    Script::Check(wrong);
+    ADD_FAILURE() << "no error";
+  } catch (const ScriptError& e) {
+    EXPECT_EQ(e.Line(), 2);
+  }
+}
+
+TEST(ScriptTest, ParseLineAddsTheStepsOfOneLine) {
+  std::vector<Step> out{{1, step::Wait{5}}};
+  Script::ParseLine(7, "key b # the b key", out);
+  const std::vector<Step> expected = {{1, step::Wait{5}}, {7, Press('b', 0x30)}, {7, kKeyGap}};
+  EXPECT_EQ(out, expected);
+  EXPECT_THROW(Script::ParseLine(8, "key", out), ScriptError);
 }
 
 }  // namespace
