@@ -8,6 +8,7 @@
 #include "platform/hosts/headless/KeyNames.h"
 #include "platform/hosts/headless/ScriptError.h"
 #include "platform/hosts/headless/ScriptLine.h"
+#include "platform/pc/Cp437.h"
 
 namespace headless {
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr uint32_t kClickHoldMs = 120;
 constexpr uint32_t kKeyGapMs = 30;
+constexpr char32_t kReplacement = 0xFFFD;  // what a malformed UTF-8 sequence decodes to
 
 Key FindKey(const ScriptLine& l, std::string_view name) {
   if (std::optional<Key> key = KeyNames::Find(name)) return *key;
@@ -98,6 +100,19 @@ void Let(const ScriptLine& l) {
   l.Add(step::Let{FindModifier(l, l.Word(1))});
 }
 
+// Text for the clipboard: what follows word `index`, which must be UTF-8.
+std::string ClipboardText(const ScriptLine& l, std::size_t index) {
+  std::string_view text = l.Verbatim(index);
+  for (std::string_view rest = text; !rest.empty();) {
+    const std::string_view at = rest;
+    if (pc::TakeCodePoint(rest) == kReplacement && at.substr(0, 3) != "\xEF\xBF\xBD")
+      l.Fail("the text is not UTF-8 at " + Describe(at[0]));
+  }
+  return std::string(text);
+}
+
+void Clipboard(const ScriptLine& l) { l.Add(step::Clipboard{ClipboardText(l, 0)}); }
+
 void Shot(const ScriptLine& l) {
   l.Arguments("shot", 1, 1, 1);
   l.Add(step::Shot{std::string(l.Word(1))});
@@ -111,7 +126,7 @@ void ExpectRect(const ScriptLine& l) {
 }
 
 void Expect(const ScriptLine& l) {
-  if (l.Size() == 1) l.Fail("\"expect\" needs pixel, rect, tone or ended");
+  if (l.Size() == 1) l.Fail("\"expect\" needs pixel, rect, tone, clipboard or ended");
   const std::string_view what = l.Word(1);
   if (what == "pixel") {
     l.Arguments("expect pixel", 2, 3, 3);
@@ -121,6 +136,8 @@ void Expect(const ScriptLine& l) {
   } else if (what == "tone") {
     l.Arguments("expect tone", 2, 2, 2);
     l.Add(step::ExpectTone{static_cast<uint16_t>(l.Number(2, "frequency", 1, 65535)), l.Ms(3)});
+  } else if (what == "clipboard") {
+    l.Add(step::ExpectClipboard{ClipboardText(l, 1)});
   } else if (what == "ended") {
     l.Arguments("expect ended", 2, 0, 0);
     l.Add(step::ExpectEnded{});
@@ -134,7 +151,7 @@ struct Command {
   void (*Parse)(const ScriptLine&);
 };
 
-constexpr std::array<Command, 11> kCommands{{
+constexpr std::array<Command, 12> kCommands{{
     {"wait", Wait},
     {"move", Move},
     {"down", Down},
@@ -144,6 +161,7 @@ constexpr std::array<Command, 11> kCommands{{
     {"type", Type},
     {"hold", Hold},
     {"let", Let},
+    {"clipboard", Clipboard},
     {"shot", Shot},
     {"expect", Expect},
 }};

@@ -79,6 +79,7 @@ void ScriptRunner::Drive(pc::Machine& pc, const Action& a, uint64_t now) {
           [&](const step::Press& p) { ScriptKeyboard::Send(pc, keyboard_.Press(p.Pressed)); },
           [&](const step::Hold& h) { ScriptKeyboard::Send(pc, keyboard_.Hold(h.Held)); },
           [&](const step::Let& l) { ScriptKeyboard::Send(pc, keyboard_.Let(l.Released)); },
+          [&](const step::Clipboard& c) { host_.CopyOnDesktop(c.Text); },
           [](const auto&) {},
       },
       a);
@@ -95,6 +96,9 @@ void ScriptRunner::Judge(pc::Machine& pc, const Step& s, uint64_t now) {
           [&](const step::ExpectPixel& e) { Record(s.Line, Expectations::Check(e, vga)); },
           [&](const step::ExpectRect& e) { Record(s.Line, Expectations::Check(e, vga)); },
           [&](const step::ExpectTone& e) { Record(s.Line, expectations_.Check(e, now)); },
+          [&](const step::ExpectClipboard& e) {
+            Record(s.Line, Expectations::Check(e, host_.DesktopClipboard()));
+          },
           [&](const step::ExpectEnded& e) { Record(s.Line, Expectations::Check(e, ended_)); },
           [](const auto&) {},
       },

@@ -261,6 +261,42 @@ TEST(ScriptRunnerTest, AWrongLineReachedInTheRunSwitchesTheProgramOffAndIsThrown
   EXPECT_EQ(s->report.str(), "line 2: expected colour 4 at (0, 0), found 3\n");
 }
 
+TEST(ScriptRunnerTest, TheScriptCopiesOnTheDesktopAndChecksItsClipboard) {
+  // The program puts "abc" there at once, then takes what the desktop copies, as code page 437.
+  std::vector<std::string> taken;
+  auto s = RunScript(
+      "wait 10\n"
+      "expect clipboard abc\n"
+      "expect clipboard abc \n"
+      "clipboard caf\xC3\xA9 au lait\n"
+      "wait 10\n"
+      "expect clipboard caf\xC3\xA9 au lait\n"
+      "clipboard\n"
+      "wait 10\n"
+      "expect clipboard\n",
+      [&](pc::Machine& pc) {
+        pc.PutClipboard("abc");
+        for (;;) {
+          if (std::optional<std::string> text = pc.NewClipboard()) taken.push_back(*text);
+          pc.KeyPressed();
+        }
+      });
+  EXPECT_EQ(s->report.str(), "line 3: expected the clipboard to hold \"abc \", it holds \"abc\"\n");
+  EXPECT_EQ(s->runner->Summary(), "3 passed, 1 failed");
+  EXPECT_EQ(taken, (std::vector<std::string>{"caf\x82 au lait", ""}));
+}
+
+TEST(ScriptRunnerTest, TheClipboardIsJudgedAfterTheProgramEndedButNotCopiedTo) {
+  auto s = RunScript("key alt+x\nexpect clipboard bye\nclipboard hi\nexpect clipboard bye",
+                     [](pc::Machine& pc) {
+                       while (!pc.KeyPressed()) {
+                       }
+                       pc.PutClipboard("bye");
+                     });
+  EXPECT_EQ(s->report.str(), "line 3: the program ended before the script did\n");
+  EXPECT_EQ(s->runner->Summary(), "2 passed, 1 failed");
+}
+
 TEST(ScriptRunnerTest, AShotSavesScreenMemoryWithThePaletteInForce) {
   const std::string file = ::testing::TempDir() + "runner-shot.png";
   auto s = RunScript("wait 10\nshot " + file + "\nshot no-such-folder/x.png", [](pc::Machine& pc) {

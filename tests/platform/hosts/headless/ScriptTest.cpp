@@ -68,6 +68,15 @@ TEST(ScriptTest, EachCommandGivesItsSteps) {
       {"expect rect 0 0 639 479 3", {step::ExpectRect{{0, 0, 639, 479}, 3}}},
       {"expect tone 600 100", {step::ExpectTone{600, 100}}},
       {"expect ended", {step::ExpectEnded{}}},
+      // The clipboard's text is the rest of the line after one space, exactly as written.
+      {"clipboard Hello, world", {step::Clipboard{"Hello, world"}}},
+      {"  clipboard  two  # not a comment \r", {step::Clipboard{" two  # not a comment "}}},
+      {"clipboard caf\xC3\xA9 \xEF\xBF\xBD", {step::Clipboard{"caf\xC3\xA9 \xEF\xBF\xBD"}}},
+      {"clipboard", {step::Clipboard{""}}},
+      {"clipboard ", {step::Clipboard{""}}},
+      {"expect clipboard Hi there ", {step::ExpectClipboard{"Hi there "}}},
+      {"expect\tclipboard #1", {step::ExpectClipboard{"#1"}}},
+      {"expect clipboard", {step::ExpectClipboard{""}}},
       {"\twait 5\t# blanks and a comment\r", {step::Wait{5}}},
   };
   for (const auto& c : cases) {
@@ -109,7 +118,12 @@ TEST(ScriptTest, TheFirstWrongLineIsReportedWithItsNumber) {
       {"wait 99999999999999999999", "line 1: time 99999999999999999999 is outside 0..86400000"},
       {"move 640 0", "line 1: x 640 is outside 0..639"},
       {"move 0 -1", "line 1: y -1 is outside 0..479"},
-      {"expect", "line 1: \"expect\" needs pixel, rect, tone or ended"},
+      {"expect", "line 1: \"expect\" needs pixel, rect, tone, clipboard or ended"},
+      {"clipboard\tx", "line 1: \"clipboard\" needs one space before its text"},
+      {"expect clipboard\t", "line 1: \"clipboard\" needs one space before its text"},
+      {"clipboard caf\xC3", "line 1: the text is not UTF-8 at byte 0xC3"},
+      {"expect clipboard \xE9t\xC3\xA9", "line 1: the text is not UTF-8 at byte 0xE9"},
+      {"clipboard \xC0\xAF", "line 1: the text is not UTF-8 at byte 0xC0"},  // overlong /
       {"expect colour 1", "line 1: unknown expectation \"colour\""},
       {"expect pixel 1 2", "line 1: \"expect pixel\" needs 3 arguments, got 2"},
       {"expect pixel 0 0 16", "line 1: colour 16 is outside 0..15"},
