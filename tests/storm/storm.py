@@ -98,9 +98,12 @@ class Storm:
         lines = []
         if self.shift:
             lines.append("let lshift")
-        # The program has half a second to finish what the last events started (a beep, a press
-        # it shows, a quit of its own), then Alt+X must end it within the key's 30 ms.
-        lines += ["up", "up right", "wait 500", "key alt+x", "expect ended"]
+        # A window drag that began with its button already up moves the outline until the next
+        # press and swallows keys, Alt+X among them: the click ends one. The program then has
+        # half a second to finish what the last events started (a beep, a press it shows, a
+        # quit of its own), and Alt+X must end it within the key's 30 ms.
+        lines += ["up", "up right", "click %d %d" % self.point(), "wait 500", "key alt+x",
+                  "expect ended"]
         return lines
 
     def event(self):
