@@ -3,7 +3,7 @@
 
 BUILD_PACKAGES=(g++ make cmake pkg-config libsdl2-dev libpng-dev)
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils imagemagick
-  xclip openbox)
+  xclip openbox time)
 
 ensure_packages() {
   if ! command -v dpkg-query >/dev/null; then

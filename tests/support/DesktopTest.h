@@ -168,7 +168,7 @@ class DesktopTest : public ToolkitTest {
   ScriptResult RunScript(const std::string& script, const std::function<void()>& program) {
     std::istringstream in(script);
     std::ostringstream report;
-    headless::ScriptRunner runner(headless::Script::Parse(in), host, report);
+    headless::ScriptRunner runner(headless::Script(in), host, report);
     runner.RunProgram(machine, program);
     return {runner.Passed(), runner.Failed(), report.str()};
   }

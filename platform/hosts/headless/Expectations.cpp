@@ -51,6 +51,12 @@ std::optional<std::string> Expectations::Check(const step::ExpectRect& e, const 
   return std::nullopt;
 }
 
+std::optional<std::string> Expectations::Check(const step::ExpectClipboard& e,
+                                               const std::string& held) {
+  if (held == e.Text) return std::nullopt;
+  return "expected the clipboard to hold \"" + e.Text + "\", it holds \"" + held + "\"";
+}
+
 std::optional<std::string> Expectations::Check(const step::ExpectEnded&, bool ended) {
   if (ended) return std::nullopt;
   return "expected the program to have ended, but it is still running";

@@ -19,6 +19,7 @@ class Expectations {
 
   static std::optional<std::string> Check(const step::ExpectPixel& e, const pc::Vga& vga);
   static std::optional<std::string> Check(const step::ExpectRect& e, const pc::Vga& vga);
+  static std::optional<std::string> Check(const step::ExpectClipboard& e, const std::string& held);
   static std::optional<std::string> Check(const step::ExpectEnded& e, bool ended);
   // Looks among the tones since the previous tone check (or the start), then starts the next
   // look at `now`.

@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "platform/hosts/headless/KeyNames.h"
+#include "platform/hosts/headless/ScriptError.h"
 #include "platform/hosts/headless/ScriptLine.h"
+#include "platform/pc/Cp437.h"
 
 namespace headless {
 
@@ -14,6 +16,7 @@ namespace {
 
 constexpr uint32_t kClickHoldMs = 120;
 constexpr uint32_t kKeyGapMs = 30;
+constexpr char32_t kReplacement = 0xFFFD;  // what a malformed UTF-8 sequence decodes to
 
 Key FindKey(const ScriptLine& l, std::string_view name) {
   if (std::optional<Key> key = KeyNames::Find(name)) return *key;
@@ -97,6 +100,19 @@ void Let(const ScriptLine& l) {
   l.Add(step::Let{FindModifier(l, l.Word(1))});
 }
 
+// Text for the clipboard: what follows word `index`, which must be UTF-8.
+std::string ClipboardText(const ScriptLine& l, std::size_t index) {
+  std::string_view text = l.Verbatim(index);
+  for (std::string_view rest = text; !rest.empty();) {
+    const std::string_view at = rest;
+    if (pc::TakeCodePoint(rest) == kReplacement && at.substr(0, 3) != "\xEF\xBF\xBD")
+      l.Fail("the text is not UTF-8 at " + Describe(at[0]));
+  }
+  return std::string(text);
+}
+
+void Clipboard(const ScriptLine& l) { l.Add(step::Clipboard{ClipboardText(l, 0)}); }
+
 void Shot(const ScriptLine& l) {
   l.Arguments("shot", 1, 1, 1);
   l.Add(step::Shot{std::string(l.Word(1))});
@@ -110,7 +126,7 @@ void ExpectRect(const ScriptLine& l) {
 }
 
 void Expect(const ScriptLine& l) {
-  if (l.Size() == 1) l.Fail("\"expect\" needs pixel, rect, tone or ended");
+  if (l.Size() == 1) l.Fail("\"expect\" needs pixel, rect, tone, clipboard or ended");
   const std::string_view what = l.Word(1);
   if (what == "pixel") {
     l.Arguments("expect pixel", 2, 3, 3);
@@ -120,6 +136,8 @@ void Expect(const ScriptLine& l) {
   } else if (what == "tone") {
     l.Arguments("expect tone", 2, 2, 2);
     l.Add(step::ExpectTone{static_cast<uint16_t>(l.Number(2, "frequency", 1, 65535)), l.Ms(3)});
+  } else if (what == "clipboard") {
+    l.Add(step::ExpectClipboard{ClipboardText(l, 1)});
   } else if (what == "ended") {
     l.Arguments("expect ended", 2, 0, 0);
     l.Add(step::ExpectEnded{});
@@ -133,7 +151,7 @@ struct Command {
   void (*Parse)(const ScriptLine&);
 };
 
-constexpr std::array<Command, 11> kCommands{{
+constexpr std::array<Command, 12> kCommands{{
     {"wait", Wait},
     {"move", Move},
     {"down", Down},
@@ -143,11 +161,12 @@ constexpr std::array<Command, 11> kCommands{{
     {"type", Type},
     {"hold", Hold},
     {"let", Let},
+    {"clipboard", Clipboard},
     {"shot", Shot},
     {"expect", Expect},
 }};
 
-void ParseLine(const ScriptLine& line) {
+void ParseWords(const ScriptLine& line) {
   if (line.Empty()) return;
   for (const Command& c : kCommands) {
     if (c.Name == line.Word(0)) return c.Parse(line);
@@ -157,13 +176,32 @@ void ParseLine(const ScriptLine& line) {
 
 }  // namespace
 
-Script Script::Parse(std::istream& in) {
-  Script script;
-  std::string text;
-  for (int number = 1; std::getline(in, text); ++number) {
-    ParseLine(ScriptLine(number, text, script.steps_));
+void Script::ParseLine(int number, std::string_view text, std::vector<Step>& out) {
+  ParseWords(ScriptLine(number, text, out));
+}
+
+std::optional<Step> Script::Next() {
+  while (taken_ == steps_.size()) {
+    if (!std::getline(*in_, text_)) return std::nullopt;
+    steps_.clear();
+    taken_ = 0;
+    try {
+      ParseLine(++number_, text_, steps_);
+    } catch (const ScriptError&) {
+      steps_.clear();  // a wrong line gives none of its steps
+      throw;
+    }
   }
-  return script;
+  return std::move(steps_[taken_++]);
+}
+
+void Script::Check(std::istream& in) {
+  std::string text;
+  std::vector<Step> steps;
+  for (int number = 1; std::getline(in, text); ++number) {
+    steps.clear();
+    ParseLine(number, text, steps);
+  }
 }
 
 }  // namespace headless

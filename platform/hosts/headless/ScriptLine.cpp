@@ -40,10 +40,21 @@ std::vector<std::string_view> SplitWords(std::string_view text) {
 }  // namespace
 
 ScriptLine::ScriptLine(int number, std::string_view text, std::vector<Step>& out)
-    : number_(number), out_(out) {
+    : number_(number), text_(text), out_(out) {
   text = Trim(StripComment(text));
   words_ = SplitWords(text);
   if (!words_.empty()) rest_ = Trim(text.substr(words_[0].size()));
+}
+
+std::string_view ScriptLine::Verbatim(std::size_t index) const {
+  const std::string_view word = words_[index];
+  std::string_view rest =
+      text_.substr(static_cast<std::size_t>(word.data() - text_.data()) + word.size());
+  if (!rest.empty() && rest.back() == '\r') rest.remove_suffix(1);
+  if (rest.empty()) return rest;
+  if (rest.front() != ' ') Fail(Quoted(word) + " needs one space before its text");
+  rest.remove_prefix(1);
+  return rest;
 }
 
 void ScriptLine::Fail(const std::string& what) const { throw ScriptError(number_, what); }

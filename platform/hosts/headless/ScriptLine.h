@@ -25,6 +25,9 @@ class ScriptLine {
   std::string_view Word(std::size_t index) const { return words_[index]; }
   // The text after the command and its blanks, trailing blanks cut.
   std::string_view Rest() const { return rest_; }
+  // The text after word `index` and one space, exactly as written: blanks and `#` are part of
+  // it, only the CR of a CRLF line end is not. Empty when the line ends at the word.
+  std::string_view Verbatim(std::size_t index) const;
 
   [[noreturn]] void Fail(const std::string& what) const;
   void Add(Action a) const { out_.push_back({number_, std::move(a)}); }
@@ -44,6 +47,7 @@ class ScriptLine {
 
  private:
   int number_;
+  std::string_view text_;  // the whole line as written
   std::vector<std::string_view> words_;
   std::string_view rest_;
   std::vector<Step>& out_;

@@ -22,11 +22,19 @@ ScriptRunner::ScriptRunner(Script script, HeadlessHost& host, std::ostream& repo
     : script_(std::move(script)), host_(host), report_(report), expectations_(host) {}
 
 void ScriptRunner::Run(pc::Machine& pc, uint64_t now) {
-  const std::vector<Step>& steps = script_.Steps();
-  while (next_ < steps.size() && due_ <= now) Execute(pc, steps[next_++], now);
-  if (next_ == steps.size() && due_ <= now && !switchedOff_) {
-    switchedOff_ = true;
-    pc.SwitchOff();
+  while (!switchedOff_ && due_ <= now) {
+    std::optional<Step> s;
+    try {
+      s = script_.Next();
+    } catch (const ScriptError& e) {
+      error_ = e;  // thrown again once the program is off and unwound
+    }
+    if (!s) {
+      switchedOff_ = true;
+      pc.SwitchOff();
+      return;
+    }
+    Execute(pc, *s, now);
   }
 }
 
@@ -43,6 +51,7 @@ void ScriptRunner::RunProgram(pc::Machine& pc, const std::function<void()>& prog
     program();
   } catch (const pc::PowerOff&) {
   }
+  if (error_) throw *error_;
   FinishAfterEnd(pc);
 }
 
@@ -70,6 +79,7 @@ void ScriptRunner::Drive(pc::Machine& pc, const Action& a, uint64_t now) {
           [&](const step::Press& p) { ScriptKeyboard::Send(pc, keyboard_.Press(p.Pressed)); },
           [&](const step::Hold& h) { ScriptKeyboard::Send(pc, keyboard_.Hold(h.Held)); },
           [&](const step::Let& l) { ScriptKeyboard::Send(pc, keyboard_.Let(l.Released)); },
+          [&](const step::Clipboard& c) { host_.CopyOnDesktop(c.Text); },
           [](const auto&) {},
       },
       a);
@@ -86,6 +96,9 @@ void ScriptRunner::Judge(pc::Machine& pc, const Step& s, uint64_t now) {
           [&](const step::ExpectPixel& e) { Record(s.Line, Expectations::Check(e, vga)); },
           [&](const step::ExpectRect& e) { Record(s.Line, Expectations::Check(e, vga)); },
           [&](const step::ExpectTone& e) { Record(s.Line, expectations_.Check(e, now)); },
+          [&](const step::ExpectClipboard& e) {
+            Record(s.Line, Expectations::Check(e, host_.DesktopClipboard()));
+          },
           [&](const step::ExpectEnded& e) { Record(s.Line, Expectations::Check(e, ended_)); },
           [](const auto&) {},
       },
@@ -95,14 +108,12 @@ void ScriptRunner::Judge(pc::Machine& pc, const Step& s, uint64_t now) {
 void ScriptRunner::FinishAfterEnd(pc::Machine& pc) {
   ended_ = true;
   bool reported = false;
-  const std::vector<Step>& steps = script_.Steps();
-  for (; next_ < steps.size(); ++next_) {
-    const Step& s = steps[next_];
-    if (!DrivesProgram(s.Does)) {
-      Judge(pc, s, host_.Now());
+  while (const std::optional<Step> s = script_.Next()) {
+    if (!DrivesProgram(s->Does)) {
+      Judge(pc, *s, host_.Now());
     } else if (!reported) {
       reported = true;
-      Fail(s.Line, "the program ended before the script did");
+      Fail(s->Line, "the program ended before the script did");
     }
   }
 }

@@ -9,6 +9,7 @@
 #include "platform/hosts/headless/Expectations.h"
 #include "platform/hosts/headless/HeadlessHost.h"
 #include "platform/hosts/headless/Script.h"
+#include "platform/hosts/headless/ScriptError.h"
 #include "platform/hosts/headless/ScriptKeyboard.h"
 #include "platform/pc/Machine.h"
 
@@ -19,7 +20,9 @@ namespace headless {
 // and each failure is reported as "line N: what was expected, what was found". Once the last step
 // has run the machine is switched off. Steps that a program which returned early left are still
 // run: expectations and shots against its final screen, while the first step that would drive
-// it counts as one failure.
+// it counts as one failure. The script is read as the run reaches its lines; a wrong line met on
+// the way switches the machine off, and RunProgram throws its ScriptError once the program has
+// unwound.
 class ScriptRunner : public HeadlessHost::Driver {
  public:
   ScriptRunner(Script script, HeadlessHost& host, std::ostream& report);
@@ -28,7 +31,7 @@ class ScriptRunner : public HeadlessHost::Driver {
   uint64_t NextTime() const override;
 
   // Calls `program` with the runner driving the host, until the program returns or is switched
-  // off, then runs the steps it left.
+  // off, then runs the steps it left. Throws ScriptError for a wrong line.
   void RunProgram(pc::Machine& pc, const std::function<void()>& program);
 
   int Passed() const { return passed_; }
@@ -51,9 +54,9 @@ class ScriptRunner : public HeadlessHost::Driver {
   std::ostream& report_;
   Expectations expectations_;
   ScriptKeyboard keyboard_;
-  std::size_t next_ = 0;  // the next step to run
-  uint64_t due_ = 0;      // when it may run: the end of the last wait
-  uint16_t buttons_ = 0;  // mouse buttons held down
+  std::optional<ScriptError> error_;  // the wrong line that stopped the run
+  uint64_t due_ = 0;                  // when the next step may run: the end of the last wait
+  uint16_t buttons_ = 0;              // mouse buttons held down
   bool switchedOff_ = false;
   bool ended_ = false;  // the program has returned
   int passed_ = 0, failed_ = 0;

@@ -56,15 +56,24 @@ struct ExpectTone {
   uint32_t Ms;
   friend bool operator==(const ExpectTone&, const ExpectTone&) = default;
 };
+struct Clipboard {
+  std::string Text;  // UTF-8
+  friend bool operator==(const Clipboard&, const Clipboard&) = default;
+};
+struct ExpectClipboard {
+  std::string Text;  // UTF-8
+  friend bool operator==(const ExpectClipboard&, const ExpectClipboard&) = default;
+};
 struct ExpectEnded {
   friend bool operator==(const ExpectEnded&, const ExpectEnded&) = default;
 };
 
 }  // namespace step
 
-using Action = std::variant<step::Wait, step::Move, step::Button, step::Press, step::Hold,
-                            step::Let, step::Shot, step::ExpectPixel, step::ExpectRect,
-                            step::ExpectTone, step::ExpectEnded>;
+using Action =
+    std::variant<step::Wait, step::Move, step::Button, step::Press, step::Hold, step::Let,
+                 step::Clipboard, step::Shot, step::ExpectPixel, step::ExpectRect, step::ExpectTone,
+                 step::ExpectClipboard, step::ExpectEnded>;
 
 // One step and the script line it comes from.
 struct Step {
@@ -73,12 +82,13 @@ struct Step {
   friend bool operator==(const Step&, const Step&) = default;
 };
 
-// Waits and input drive the program; the other steps only judge what it did, so they still
-// make sense once it has ended.
+// Waits and input, a copy on the desktop among it, drive the program; the other steps only judge
+// what it did, so they still make sense once it has ended.
 inline bool DrivesProgram(const Action& a) {
   return std::holds_alternative<step::Wait>(a) || std::holds_alternative<step::Move>(a) ||
          std::holds_alternative<step::Button>(a) || std::holds_alternative<step::Press>(a) ||
-         std::holds_alternative<step::Hold>(a) || std::holds_alternative<step::Let>(a);
+         std::holds_alternative<step::Hold>(a) || std::holds_alternative<step::Let>(a) ||
+         std::holds_alternative<step::Clipboard>(a);
 }
 
 }  // namespace headless

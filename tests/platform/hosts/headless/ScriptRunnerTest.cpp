@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/hosts/headless/HeadlessHost.h"
+#include "platform/hosts/headless/ScriptError.h"
 #include "platform/pc/Machine.h"
 #include "tests/support/ReadPng.h"
 
@@ -19,12 +20,13 @@ namespace {
 struct Session {
   HeadlessHost host;
   pc::Machine machine{host};
+  std::istringstream in;
   std::ostringstream report;
   std::unique_ptr<ScriptRunner> runner;
 
   void Run(const std::string& script, const std::function<void(pc::Machine&)>& program) {
-    std::istringstream in(script);
-    runner = std::make_unique<ScriptRunner>(Script::Parse(in), host, report);
+    in.str(script);
+    runner = std::make_unique<ScriptRunner>(Script(in), host, report);
     runner->RunProgram(machine, [&] { program(machine); });
   }
 };
@@ -233,6 +235,66 @@ TEST(ScriptRunnerTest, InputLeftAfterTheProgramEndedFailsOnceAndTheRestIsJudged)
             "line 3: the program ended before the script did\n"
             "line 5: expected colour 3 at (10, 20), found 5\n");
   EXPECT_EQ(s->runner->Summary(), "2 passed, 2 failed");
+}
+
+TEST(ScriptRunnerTest, AWrongLineReachedInTheRunSwitchesTheProgramOffAndIsThrown) {
+  // The lines before it have run and been judged; the program has unwound.
+  bool unwound = false;
+  auto s = std::make_unique<Session>();
+  try {
+    s->Run("wait 10\nexpect pixel 0 0 4\nwait 10\nexpect pixel 0 0 9 9\nexpect ended",
+           [&](pc::Machine& pc) {
+             struct Guard {
+               bool& Done;
+               ~Guard() { Done = true; }
+             } guard{unwound};
+             Paint(pc);
+             Idle(pc);
+           });
+    ADD_FAILURE() << "no error";
+  } catch (const ScriptError& e) {
+    EXPECT_STREQ(e.what(), "line 4: \"expect pixel\" needs 3 arguments, got 4");
+  }
+  EXPECT_TRUE(unwound);
+  EXPECT_TRUE(s->machine.SwitchedOff());
+  EXPECT_GE(s->host.Now(), 20'000u);
+  EXPECT_EQ(s->report.str(), "line 2: expected colour 4 at (0, 0), found 3\n");
+}
+
+TEST(ScriptRunnerTest, TheScriptCopiesOnTheDesktopAndChecksItsClipboard) {
+  // The program puts "abc" there at once, then takes what the desktop copies, as code page 437.
+  std::vector<std::string> taken;
+  auto s = RunScript(
+      "wait 10\n"
+      "expect clipboard abc\n"
+      "expect clipboard abc \n"
+      "clipboard caf\xC3\xA9 au lait\n"
+      "wait 10\n"
+      "expect clipboard caf\xC3\xA9 au lait\n"
+      "clipboard\n"
+      "wait 10\n"
+      "expect clipboard\n",
+      [&](pc::Machine& pc) {
+        pc.PutClipboard("abc");
+        for (;;) {
+          if (std::optional<std::string> text = pc.NewClipboard()) taken.push_back(*text);
+          pc.KeyPressed();
+        }
+      });
+  EXPECT_EQ(s->report.str(), "line 3: expected the clipboard to hold \"abc \", it holds \"abc\"\n");
+  EXPECT_EQ(s->runner->Summary(), "3 passed, 1 failed");
+  EXPECT_EQ(taken, (std::vector<std::string>{"caf\x82 au lait", ""}));
+}
+
+TEST(ScriptRunnerTest, TheClipboardIsJudgedAfterTheProgramEndedButNotCopiedTo) {
+  auto s = RunScript("key alt+x\nexpect clipboard bye\nclipboard hi\nexpect clipboard bye",
+                     [](pc::Machine& pc) {
+                       while (!pc.KeyPressed()) {
+                       }
+                       pc.PutClipboard("bye");
+                     });
+  EXPECT_EQ(s->report.str(), "line 3: the program ended before the script did\n");
+  EXPECT_EQ(s->runner->Summary(), "2 passed, 1 failed");
 }
 
 TEST(ScriptRunnerTest, AShotSavesScreenMemoryWithThePaletteInForce) {

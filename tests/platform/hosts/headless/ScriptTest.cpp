@@ -12,7 +12,10 @@ namespace {
 
 std::vector<Step> Parse(const std::string& text) {
   std::istringstream in(text);
-  return Script::Parse(in).Steps();
+  Script script(in);
+  std::vector<Step> steps;
+  while (std::optional<Step> s = script.Next()) steps.push_back(*s);
+  return steps;
 }
 
 std::string ErrorOf(const std::string& text) {
@@ -65,6 +68,15 @@ TEST(ScriptTest, EachCommandGivesItsSteps) {
       {"expect rect 0 0 639 479 3", {step::ExpectRect{{0, 0, 639, 479}, 3}}},
       {"expect tone 600 100", {step::ExpectTone{600, 100}}},
       {"expect ended", {step::ExpectEnded{}}},
+      // The clipboard's text is the rest of the line after one space, exactly as written.
+      {"clipboard Hello, world", {step::Clipboard{"Hello, world"}}},
+      {"  clipboard  two  # not a comment \r", {step::Clipboard{" two  # not a comment "}}},
+      {"clipboard caf\xC3\xA9 \xEF\xBF\xBD", {step::Clipboard{"caf\xC3\xA9 \xEF\xBF\xBD"}}},
+      {"clipboard", {step::Clipboard{""}}},
+      {"clipboard ", {step::Clipboard{""}}},
+      {"expect clipboard Hi there ", {step::ExpectClipboard{"Hi there "}}},
+      {"expect\tclipboard #1", {step::ExpectClipboard{"#1"}}},
+      {"expect clipboard", {step::ExpectClipboard{""}}},
       {"\twait 5\t# blanks and a comment\r", {step::Wait{5}}},
   };
   for (const auto& c : cases) {
@@ -106,7 +118,12 @@ TEST(ScriptTest, TheFirstWrongLineIsReportedWithItsNumber) {
       {"wait 99999999999999999999", "line 1: time 99999999999999999999 is outside 0..86400000"},
       {"move 640 0", "line 1: x 640 is outside 0..639"},
       {"move 0 -1", "line 1: y -1 is outside 0..479"},
-      {"expect", "line 1: \"expect\" needs pixel, rect, tone or ended"},
+      {"expect", "line 1: \"expect\" needs pixel, rect, tone, clipboard or ended"},
+      {"clipboard\tx", "line 1: \"clipboard\" needs one space before its text"},
+      {"expect clipboard\t", "line 1: \"clipboard\" needs one space before its text"},
+      {"clipboard caf\xC3", "line 1: the text is not UTF-8 at byte 0xC3"},
+      {"expect clipboard \xE9t\xC3\xA9", "line 1: the text is not UTF-8 at byte 0xE9"},
+      {"clipboard \xC0\xAF", "line 1: the text is not UTF-8 at byte 0xC0"},  // overlong /
       {"expect colour 1", "line 1: unknown expectation \"colour\""},
       {"expect pixel 1 2", "line 1: \"expect pixel\" needs 3 arguments, got 2"},
       {"expect pixel 0 0 16", "line 1: colour 16 is outside 0..15"},
@@ -119,6 +136,43 @@ TEST(ScriptTest, TheFirstWrongLineIsReportedWithItsNumber) {
       {"wait 1\nbogus\nworse", "line 2: unknown command \"bogus\""},
   };
   for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.Script), c.Error) << c.Script;
+}
+
+TEST(ScriptTest, LinesAreReadOnlyAsTheirStepsAreTaken) {
+  std::istringstream in("wait 1\nkey a\nbogus\nwait 2\n");
+  Script script(in);
+  EXPECT_EQ(script.Next(), (Step{1, step::Wait{1}}));
+  EXPECT_EQ(script.Next(), (Step{2, Press('a', 0x1E)}));
+  // Line 3 has not been read yet.
+  EXPECT_EQ(in.tellg(), std::streampos(13));
+  EXPECT_EQ(script.Next(), (Step{2, kKeyGap}));
+  EXPECT_THROW(script.Next(), ScriptError);
+  // A wrong line gives none of its steps; the reader goes on after it.
+  EXPECT_EQ(script.Next(), (Step{4, step::Wait{2}}));
+  EXPECT_EQ(script.Next(), std::nullopt);
+  EXPECT_EQ(script.Next(), std::nullopt);
+}
+
+TEST(ScriptTest, CheckReadsTheWholeScriptAndReportsTheFirstWrongLine) {
+  std::istringstream good("wait 1\n# fine\nkey a\nexpect ended");
+  EXPECT_NO_THROW(Script::Check(good));
+  EXPECT_TRUE(good.eof());
+
+  std::istringstream wrong("wait 1\nwait\nbogus\n");
+  try {
+    Script::Check(wrong);
+    ADD_FAILURE() << "no error";
+  } catch (const ScriptError& e) {
+    EXPECT_EQ(e.Line(), 2);
+  }
+}
+
+TEST(ScriptTest, ParseLineAddsTheStepsOfOneLine) {
+  std::vector<Step> out{{1, step::Wait{5}}};
+  Script::ParseLine(7, "key b # the b key", out);
+  const std::vector<Step> expected = {{1, step::Wait{5}}, {7, Press('b', 0x30)}, {7, kKeyGap}};
+  EXPECT_EQ(out, expected);
+  EXPECT_THROW(Script::ParseLine(8, "key", out), ScriptError);
 }
 
 }  // namespace
