@@ -101,7 +101,8 @@ fullscreen() {
 # The mark of "Choose Me" at (132, 132) is crossed where (136, 137) is black. Each press on its
 # caption, however short, toggles it (the pointer stays off the mark, which it would hide).
 quick_clicks() {
-  mark=$(pixel $((X + 136)) $((Y + 137)))
+  mark=$grey  # "Choose Me" starts unmarked
+  expect_pixel 136 137 "$mark"
   for ms in 5 10 15 30; do
     move 170 136
     xdo mousedown 1
