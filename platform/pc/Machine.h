@@ -60,6 +60,8 @@ class Machine {
   uint16_t Random(uint16_t range);  // 0 .. range - 1; 0 for range 0
   void Randomize();                 // seeds the generator from the time of day
   uint32_t TicksDelivered() const { return static_cast<uint32_t>(ticks_); }
+  // When the machine started, on the host's clock: tick k falls due k ticks' time after it.
+  uint64_t Started() const { return start_; }
   // The desktop's clipboard in code page 437: what the program copies goes there too, and what
   // someone else has put there since is the program's to paste (characters the code page lacks
   // left out).

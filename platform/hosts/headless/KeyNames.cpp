@@ -1,7 +1,6 @@
 #include "platform/hosts/headless/KeyNames.h"
 
-#include <array>
-
+#include "platform/hosts/common/KeyNameTable.h"
 #include "platform/pc/ScanCodes.h"
 
 namespace headless {
@@ -9,39 +8,6 @@ namespace headless {
 namespace {
 
 namespace scan = pc::scan;
-
-struct NamedKey {
-  std::string_view Name;
-  Key Sends;
-};
-
-constexpr std::array<NamedKey, 25> kNamedKeys{{
-    {"esc", {27, scan::kEsc}},
-    {"tab", {9, scan::kTab}},
-    {"enter", {13, scan::kEnter}},
-    {"backspace", {8, scan::kBackspace}},
-    {"space", {' ', scan::kSpace}},
-    {"up", {0, scan::kUp}},
-    {"down", {0, scan::kDown}},
-    {"left", {0, scan::kLeft}},
-    {"right", {0, scan::kRight}},
-    {"home", {0, scan::kHome}},
-    {"end", {0, scan::kEnd}},
-    {"pgup", {0, scan::kPageUp}},
-    {"pgdn", {0, scan::kPageDown}},
-    {"ins", {0, scan::kInsert}},
-    {"del", {0, scan::kDelete}},
-    {"f1", {0, scan::FunctionKey(1)}},
-    {"f2", {0, scan::FunctionKey(2)}},
-    {"f3", {0, scan::FunctionKey(3)}},
-    {"f4", {0, scan::FunctionKey(4)}},
-    {"f5", {0, scan::FunctionKey(5)}},
-    {"f6", {0, scan::FunctionKey(6)}},
-    {"f7", {0, scan::FunctionKey(7)}},
-    {"f8", {0, scan::FunctionKey(8)}},
-    {"f9", {0, scan::FunctionKey(9)}},
-    {"f10", {0, scan::FunctionKey(10)}},
-}};
 
 bool IsLetter(uint8_t ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
 uint8_t Lower(uint8_t ch) { return ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch; }
@@ -81,8 +47,8 @@ std::optional<Key> FindCombination(std::string_view name) {
 
 std::optional<Key> KeyNames::Find(std::string_view name) {
   if (name.size() == 1 && name[0] != ' ') return FindCharacter(name[0]);
-  for (const NamedKey& k : kNamedKeys) {
-    if (k.Name == name) return k.Sends;
+  for (const hosts::NamedKey& k : hosts::kKeyNames) {
+    if (k.Name == name) return Key{k.Ch, k.Scan};
   }
   return FindCombination(name);
 }

@@ -10,8 +10,8 @@ constexpr int kUsageStatus = 2;
 constexpr int kLargestScale = 16;
 
 std::string Usage(const std::string& program) {
-  return "usage: " + program + " [--fullscreen] [--scale N] [--mute]\n       " + program +
-         " --help | --version\n";
+  return "usage: " + program + " [--fullscreen] [--scale N] [--mute] [--record FILE]\n       " +
+         program + " --help | --version\n";
 }
 
 std::string Help(const std::string& program) {
@@ -20,6 +20,7 @@ std::string Help(const std::string& program) {
          "  --fullscreen  start on the whole desktop (Alt+Enter switches back and forth)\n"
          "  --scale N     a window N times the screen's 640 x 480 pixels, N from 1 to 16\n"
          "  --mute        no sound from the speaker\n"
+         "  --record FILE write what you do as a script that PROGRAM-headless replays\n"
          "  --help        this text\n"
          "  --version     the toolkit's version\n"
          "\n"
@@ -51,6 +52,11 @@ CommandLine ParseCommandLine(const std::string& program, const std::vector<std::
       options.Fullscreen = true;
     } else if (arg == "--mute") {
       options.Mute = true;
+    } else if (arg == "--record" || arg.starts_with("--record=")) {
+      const bool joined = arg != "--record";
+      if (!joined && i + 1 == args.size()) return Wrong(program, "--record needs a file");
+      options.Record = joined ? arg.substr(9) : args[++i];
+      if (options.Record.empty()) return Wrong(program, "--record needs a file");
     } else if (arg == "--scale" || arg.starts_with("--scale=")) {
       const bool joined = arg != "--scale";
       if (!joined && i + 1 == args.size()) return Wrong(program, "--scale needs a number");

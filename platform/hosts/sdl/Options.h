@@ -11,6 +11,7 @@ struct Options {
   int Scale = 0;  // the window's whole factor; 0 for the largest that fits the display
   bool Fullscreen = false;
   bool Mute = false;
+  std::string Record;  // a file to write the session to as a headless script, or empty
 };
 
 // The outcome of reading a command line: options to run with, or a status to exit with at once

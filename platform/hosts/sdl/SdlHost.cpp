@@ -50,6 +50,14 @@ std::string ScreenshotName(const std::string& program) {
   return name;
 }
 
+constexpr uint64_t kHundredthsADay = 24 * 60 * 60 * 100;
+
+pc::DayTime DayTimeOf(uint64_t hundredths) {
+  return {static_cast<uint8_t>(hundredths / 360'000 % 24),
+          static_cast<uint8_t>(hundredths / 6'000 % 60),
+          static_cast<uint8_t>(hundredths / 100 % 60), static_cast<uint8_t>(hundredths % 100)};
+}
+
 uint16_t ButtonBit(uint8_t button) {
   switch (button) {
     case SDL_BUTTON_LEFT:
@@ -65,8 +73,11 @@ uint16_t ButtonBit(uint8_t button) {
 
 }  // namespace
 
-SdlHost::SdlHost(const std::string& title, const Options& options)
-    : title_(title), mute_(options.Mute), frame_(Vga::kWidth * Vga::kHeight, kBlack) {
+SdlHost::SdlHost(const std::string& title, const Options& options, hosts::Recorder* recorder)
+    : title_(title),
+      mute_(options.Mute),
+      recorder_(recorder),
+      frame_(Vga::kWidth * Vga::kHeight, kBlack) {
   // Drawn in software: a 640 x 480 screen needs no GPU, and opening a GPU context would cost some
   // 70 MB and 70 ms before the first frame. SDL's own environment variables may still choose.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
@@ -94,18 +105,36 @@ SdlHost::~SdlHost() = default;
 
 uint64_t SdlHost::Now() { return HostClock(); }
 
+// The time of day is the wall clock's at the machine's start, in whole hundredths, plus the host
+// clock since, as the headless host counts it: a recorded run replays with the same random
+// numbers.
 pc::DayTime SdlHost::TimeOfDay() {
+  const pc::Machine& pc = pc::Machine::Current();
+  StartDay(pc);
+  const uint64_t hundredths = (*dayStart_ + (Now() - pc.Started()) / 10'000) % kHundredthsADay;
+  return DayTimeOf(hundredths);
+}
+
+void SdlHost::StartDay(const pc::Machine& pc) {
+  if (dayStart_) return;
   using namespace std::chrono;
-  const auto now = system_clock::now();
-  const std::time_t seconds = system_clock::to_time_t(now);
+  const auto sinceStart = microseconds(Now() - pc.Started());
+  const auto started = system_clock::now() - sinceStart;
+  const std::time_t seconds = system_clock::to_time_t(started);
   std::tm local{};
   localtime_r(&seconds, &local);
-  const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-  return {static_cast<uint8_t>(local.tm_hour), static_cast<uint8_t>(local.tm_min),
-          static_cast<uint8_t>(local.tm_sec), static_cast<uint8_t>(ms / 10)};
+  const auto ms = duration_cast<milliseconds>(started.time_since_epoch()).count() % 1000;
+  dayStart_ =
+      ((uint64_t{static_cast<unsigned>(local.tm_hour)} * 60 + static_cast<unsigned>(local.tm_min)) *
+           60 +
+       static_cast<unsigned>(local.tm_sec)) *
+          100 +
+      static_cast<uint64_t>(ms) / 10;
+  if (recorder_) recorder_->Begin(pc.Started(), DayTimeOf(*dayStart_));
 }
 
 void SdlHost::Poll(pc::Machine& pc) {
+  StartDay(pc);
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(pc, event);
   if (closedAt_) FollowUpClose(pc);
@@ -247,38 +276,47 @@ void SdlHost::SaveScreenshot(const pc::Machine& pc) const {
     std::fprintf(stderr, "%s: no screenshot: %s\n", title_.c_str(), error->c_str());
   } else {
     std::fprintf(stderr, "%s: screenshot saved as %s\n", title_.c_str(), file.c_str());
+    if (recorder_) recorder_->Shot(HostClock(), file);
   }
 }
 
 void SdlHost::MovePointer(pc::Machine& pc, int windowX, int windowY) {
   const ViewTransform::Point p = view_.ToScreen(windowX, windowY);
   pc.PointerMoved(p.X, p.Y);
+  if (recorder_) recorder_->Move(Now(), p.X, p.Y);
 }
 
 void SdlHost::ChangeButton(pc::Machine& pc, const SDL_MouseButtonEvent& event) {
   MovePointer(pc, event.x, event.y);  // a click need not follow a motion
   const uint16_t bit = ButtonBit(event.button);
   if (bit == 0) return;
-  buttons_ = event.state == SDL_PRESSED ? buttons_ | bit : buttons_ & ~bit;
+  const bool down = event.state == SDL_PRESSED;
+  if (((buttons_ & bit) != 0) == down) return;
+  buttons_ = down ? buttons_ | bit : buttons_ & ~bit;
   pc.ButtonsChanged(buttons_);
+  if (recorder_) recorder_->Button(Now(), bit, down);
 }
 
-void SdlHost::Send(pc::Machine& pc, const std::vector<PcKey>& keys) {
+void SdlHost::Send(pc::Machine& pc, const std::vector<PcKey>& keys, bool record) {
   for (const PcKey& key : keys) {
     if (key.IsStroke) {
       pc.KeyStroke(key.Ch, key.Scan);
+      if (recorder_ && record) recorder_->Keystroke(Now(), key.Ch, key.Scan);
     } else {
       pc.ScanCode(key.Scan);
+      if (recorder_ && record) recorder_->PortCode(Now(), key.Scan);
     }
   }
 }
 
 // The window will not report the release of what is held now.
 void SdlHost::ReleaseInput(pc::Machine& pc) {
-  if (buttons_ != 0) {
-    buttons_ = 0;
-    pc.ButtonsChanged(0);
-  }
+  for (const uint16_t bit : {1, 2, 4})
+    if (buttons_ & bit) {
+      buttons_ &= ~bit;
+      pc.ButtonsChanged(buttons_);
+      if (recorder_) recorder_->Button(Now(), bit, false);
+    }
   Send(pc, keys_.ReleaseAll());
 }
 
@@ -301,13 +339,15 @@ void SdlHost::FollowUpClose(pc::Machine& pc) {
   }
 }
 
+// Recorded once: the replayed program ends at the first.
 void SdlHost::SendAltX(pc::Machine& pc) {
+  const bool first = altXSentAt_ == 0;
   altXSentAt_ = Now();
-  pc.ScanCode(pc::scan::kAlt);
-  pc.ScanCode(kXMake);
-  pc.KeyStroke(0, kXMake);
-  pc.ScanCode(pc::scan::Break(kXMake));
-  pc.ScanCode(pc::scan::Break(pc::scan::kAlt));
+  using pc::scan::Break;
+  Send(pc,
+       {PcKey::Port(pc::scan::kAlt), PcKey::Port(kXMake), PcKey::Stroke(0, kXMake),
+        PcKey::Port(Break(kXMake)), PcKey::Port(Break(pc::scan::kAlt))},
+       first);
 }
 
 void SdlHost::CreateTexture() {

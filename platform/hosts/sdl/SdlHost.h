@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/hosts/common/Recorder.h"
 #include "platform/hosts/sdl/EventWait.h"
 #include "platform/hosts/sdl/KeyMap.h"
 #include "platform/hosts/sdl/Options.h"
@@ -26,7 +27,8 @@ class SdlHost : public pc::Host {
  public:
   // Needs SDL's video initialised. Throws std::runtime_error with SDL's reason when no window can
   // be opened; runs silently when no audio device can be.
-  SdlHost(const std::string& title, const Options& options);
+  // With a `recorder`, what the user does is written as a headless script.
+  SdlHost(const std::string& title, const Options& options, hosts::Recorder* recorder = nullptr);
   ~SdlHost() override;
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
@@ -59,7 +61,8 @@ class SdlHost : public pc::Host {
   void HandleWindow(pc::Machine& pc, const SDL_WindowEvent& event);
   void MovePointer(pc::Machine& pc, int windowX, int windowY);
   void ChangeButton(pc::Machine& pc, const SDL_MouseButtonEvent& event);
-  static void Send(pc::Machine& pc, const std::vector<PcKey>& keys);
+  void Send(pc::Machine& pc, const std::vector<PcKey>& keys, bool record = true);
+  void StartDay(const pc::Machine& pc);
   void ReleaseInput(pc::Machine& pc);
   void Close(pc::Machine& pc);
   void FollowUpClose(pc::Machine& pc);
@@ -71,6 +74,8 @@ class SdlHost : public pc::Host {
 
   const std::string title_;
   const bool mute_;
+  hosts::Recorder* const recorder_;
+  std::optional<uint64_t> dayStart_;  // hundredths since midnight when the machine started
   std::unique_ptr<SDL_Window, Deleter<SDL_DestroyWindow>> window_;
   std::unique_ptr<SDL_Renderer, Deleter<SDL_DestroyRenderer>> renderer_;
   std::unique_ptr<SDL_Texture, Deleter<SDL_DestroyTexture>> texture_;

@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "platform/hosts/common/Recorder.h"
 #include "platform/hosts/sdl/Options.h"
 #include "platform/hosts/sdl/QuietStderr.h"
 #include "platform/hosts/sdl/SdlHost.h"
@@ -50,6 +52,14 @@ int main(int argc, char** argv) {
   std::fputs(line.Out.c_str(), stdout);
   std::fputs(line.Err.c_str(), stderr);
   if (!line.Run) return line.Status;
+  std::optional<hosts::Recorder> recorder;
+  if (!line.Run->Record.empty()) {
+    recorder.emplace(line.Run->Record);
+    if (!recorder->IsOpen()) {
+      std::fprintf(stderr, "%s: cannot write %s\n", program.c_str(), line.Run->Record.c_str());
+      return 2;
+    }
+  }
   SDL_SetMainReady();
   if (!StartVideo()) return CannotOpen(program, SDL_GetError());
   if (!HasDisplay()) return CannotOpen(program, "no display");
@@ -57,7 +67,7 @@ int main(int argc, char** argv) {
   {
     std::unique_ptr<sdl::SdlHost> host;
     try {
-      host = std::make_unique<sdl::SdlHost>(program, *line.Run);
+      host = std::make_unique<sdl::SdlHost>(program, *line.Run, recorder ? &*recorder : nullptr);
     } catch (const std::runtime_error& e) {
       return CannotOpen(program, e.what());
     }
