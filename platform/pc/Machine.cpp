@@ -116,10 +116,12 @@ uint8_t Machine::ReadKey() {
 void Machine::Int33(Registers& r) {
   // Only the position query polls input; showing and hiding the pointer around every drawing
   // operation stays a counter update.
-  if (r.AX == MouseDriver::kGetPosition) EnterPoll();
+  const bool query = r.AX == MouseDriver::kGetPosition;
+  if (query) EnterPoll();
   const bool visible = mouse_.Visible();
   const int x = mouse_.X(), y = mouse_.Y();
   if (mouse_.Call(r)) host_.WarpPointer(mouse_.X(), mouse_.Y());
+  if (query && !inTick_) mouse_.ProgramSaw();
   if (visible != mouse_.Visible() || x != mouse_.X() || y != mouse_.Y()) pointerChanged_ = true;
 }
 

@@ -44,9 +44,10 @@ void MouseDriver::MoveTo(int x, int y) {
 void MouseDriver::SetButtons(uint16_t bits) {
   uint16_t last = queued_.empty() ? reported_ : queued_.back();
   if (bits == last) return;
-  if (ticksSeen_ == kTicksToSettle && queued_.empty()) {
+  if (Settled() && queued_.empty()) {
     reported_ = bits;
     ticksSeen_ = 0;
+    programSaw_ = false;
     return;
   }
   // A host that floods the driver loses the oldest intermediate states, never the latest.
@@ -56,10 +57,21 @@ void MouseDriver::SetButtons(uint16_t bits) {
 
 void MouseDriver::TickSeen() {
   if (ticksSeen_ < kTicksToSettle) ++ticksSeen_;
-  if (ticksSeen_ < kTicksToSettle || queued_.empty()) return;
+  Advance();
+}
+
+void MouseDriver::ProgramSaw() {
+  if (ticksSeen_ == 0) return;
+  programSaw_ = true;
+  Advance();
+}
+
+void MouseDriver::Advance() {
+  if (!Settled() || queued_.empty()) return;
   reported_ = queued_.front();
   queued_.pop_front();
   ticksSeen_ = 0;
+  programSaw_ = false;
 }
 
 }  // namespace pc

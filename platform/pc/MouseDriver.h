@@ -32,11 +32,13 @@ class MouseDriver {
   // Host side. Positions are clamped to the screen.
   void MoveTo(int x, int y);
   void SetButtons(uint16_t bits);
-  // A timer tick has run with the reported state. A state gives way to the next one only once
-  // kTicksToSettle ticks have seen it: the first lets the tick service record it, and the time to
-  // the second lets the program's polls find it, so a press or release of any length acts as one
-  // of that length does.
+  // A timer tick, or the program outside a tick, has read the reported state. A state gives way
+  // to the next one only once kTicksToSettle ticks have seen it and the program has read it after
+  // the first of them: the tick service has then recorded it and the program's polls have found
+  // it, so a press or release of any length acts as a longer one does, however late a busy
+  // machine lets the program run.
   void TickSeen();
+  void ProgramSaw();
 
   int X() const { return x_; }
   int Y() const { return y_; }
@@ -47,9 +49,13 @@ class MouseDriver {
   static constexpr std::size_t kMaxQueued = 16;
   static constexpr int kTicksToSettle = 2;
 
+  bool Settled() const { return ticksSeen_ >= kTicksToSettle && programSaw_; }
+  void Advance();
+
   int x_ = 320, y_ = 240;
   uint16_t reported_ = 0;
   int ticksSeen_ = kTicksToSettle;  // ticks since `reported_` changed, up to kTicksToSettle
+  bool programSaw_ = true;          // the program read `reported_` after a tick had
   std::deque<uint16_t> queued_;     // button states that arrived before `reported_` settled
   int shown_ = -1;                  // 0 visible; each hide one level below
 };

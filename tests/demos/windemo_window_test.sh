@@ -125,6 +125,8 @@ exec_and_accept() {
   [ "$cx" -ge 0 ] && [ "$cx" -le 199 ] && [ "$cy" -ge 0 ] && [ "$cy" -le 149 ] ||
     fail "modal dialog at ($cx, $cy)"
   expect_pixel $((cx + 1)) $((cy + 1)) "$white"
+  # Drawn to its last control: the black ring of the focused "Accpet".
+  expect_pixel $((cx + 30)) $((cy + 45)) "$black"
   echo "ok: \"Exec\" opened the modal dialog at ($cx, $cy)"
 
   click $((cx + 60)) $((cy + 50))

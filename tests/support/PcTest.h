@@ -16,6 +16,17 @@ class PcTest : public ::testing::Test {
 
   uint8_t Pixel(int x, int y) const { return machine.vga().Pixel(x, y); }
 
+  // Lets `ticks` timer ticks pass while polling the mouse, as a program's loop does: the driver
+  // hands on a button state only once ticks and the program have seen the one before.
+  void PollThroughTicks(uint32_t ticks) {
+    const uint32_t target = machine.TicksDelivered() + ticks;
+    while (machine.TicksDelivered() < target) {
+      pc::Registers r{pc::MouseDriver::kGetPosition};
+      machine.Int33(r);
+      machine.Delay(1);
+    }
+  }
+
   // Whether every pixel of the inclusive rectangle has `colour`; names the first that has not.
   ::testing::AssertionResult AllOf(int x1, int y1, int x2, int y2, uint8_t colour) const {
     for (int y = y1; y <= y2; ++y) {

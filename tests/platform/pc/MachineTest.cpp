@@ -148,6 +148,7 @@ TEST_F(MachineTest, EveryPressAndReleaseLastsTwoTicks) {
   machine.Delay(55);
   EXPECT_EQ(Buttons(machine), 0);
   machine.Delay(110);
+  EXPECT_EQ(Buttons(machine), 0);
 
   // Press, release, press again between two ticks: each state lasts two ticks.
   machine.ButtonsChanged(1);
@@ -159,6 +160,19 @@ TEST_F(MachineTest, EveryPressAndReleaseLastsTwoTicks) {
     machine.Delay(55);
   }
   EXPECT_EQ(seen, (std::vector<uint16_t>{1, 1, 0, 0, 1}));
+}
+
+// Ticks that fall due while the program does not run come all at once when it next enters the
+// machine; a tap must not be over before the program has looked.
+TEST_F(MachineTest, APressWaitsForTheProgramHoweverLateItPolls) {
+  machine.ButtonsChanged(1);
+  machine.ButtonsChanged(0);
+  host.SetDriver(nullptr);
+  machine.Delay(300);  // five ticks, no poll
+  EXPECT_EQ(machine.TicksDelivered(), 5u);
+  EXPECT_EQ(Buttons(machine), 1);
+  machine.Delay(55);
+  EXPECT_EQ(Buttons(machine), 0);
 }
 
 TEST_F(MachineTest, DacPortsAdvanceTheWriteIndexAfterEveryThirdWrite) {

@@ -93,7 +93,7 @@ class CheckBoxGroupTest : public ToolkitTest {
     // The driver reports each button state for at least two ticks: let earlier ones pass first.
     host.SetDriver(nullptr);
     machine.ButtonsChanged(0);
-    machine.Delay(230);
+    PollThroughTicks(5);
     machine.PointerMoved(x, y);
     machine.ButtonsChanged(buttons);
     PressX = x;

@@ -34,20 +34,20 @@ TEST_F(TickTest, PressKeepsThePositionOfItsFirstTick) {
   machine.PointerMoved(101, 50);
   machine.ButtonsChanged(1);
   ExpectPress(false, 0, 0);
-  RunTicks(1);
+  PollThroughTicks(1);
   ExpectPress(true, 100, 50);
 
   machine.PointerMoved(400, 300);
-  RunTicks(2);
+  PollThroughTicks(2);
   ExpectPress(true, 100, 50);
 
   machine.ButtonsChanged(3);  // a second button joins: nothing new is recorded
   machine.PointerMoved(500, 400);
-  RunTicks(1);
+  PollThroughTicks(1);
   ExpectPress(true, 100, 50);
 
   machine.ButtonsChanged(0);  // after a second tick has seen both buttons
-  RunTicks(2);
+  PollThroughTicks(2);
   ExpectPress(false, 0, 0);
 }
 
@@ -56,11 +56,11 @@ TEST_F(TickTest, TapShorterThanATickIsHeldForTwoTicks) {
   machine.PointerMoved(200, 100);
   machine.ButtonsChanged(2);
   machine.ButtonsChanged(0);
-  RunTicks(1);
+  PollThroughTicks(1);
   ExpectPress(true, 200, 100);
-  RunTicks(1);
+  PollThroughTicks(1);
   ExpectPress(true, 200, 100);
-  RunTicks(1);
+  PollThroughTicks(1);
   ExpectPress(false, 0, 0);
 }
 

@@ -76,7 +76,7 @@ class MacWindowTest : public ToolkitTest {
   void HoldPress(int16_t x, int16_t y) {
     machine.PointerMoved(x, y);
     machine.ButtonsChanged(1);
-    machine.Delay(120);
+    PollThroughTicks(2);
     PressX = x;
     PressY = y;
     ButtonHeld = true;
