@@ -124,8 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
                "f: code 77 ('M') does not fit the 13 x 13 cell: its ink reaches 3 columns past the "
                "right"},
         Misfit{Glyph('|', 16, 3, -3,
-                     {"###########.#", "#", "#", "#", "#", "#", "#", "#", "#", "#", "#", "#", "#",
-                      "#", "#"}),
+                     {"###########.#", "#............", "#............", "#............",
+                      "#............", "#............", "#............", "#............",
+                      "#............", "#............", "#............", "#............",
+                      "#............", "#............", "#............"}),
                10,
                "f: code 124 ('|') does not fit the 13 x 13 cell: its ink reaches 1 row above the "
                "top, 1 row below the bottom and 3 columns past the right"},
