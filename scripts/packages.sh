@@ -1,9 +1,9 @@
 # The Debian packages Bevel needs, and a function that installs the missing ones.
 # Sourced by scripts/run, scripts/test and .ci/run.
 
-BUILD_PACKAGES=(g++ make cmake pkg-config libsdl2-dev libpng-dev)
+BUILD_PACKAGES=(g++ make cmake pkg-config libsdl2-dev libpng-dev libfreetype-dev)
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils imagemagick
-  xclip openbox time)
+  xclip openbox time xfonts-75dpi xfonts-100dpi)
 
 ensure_packages() {
   if ! command -v dpkg-query >/dev/null; then

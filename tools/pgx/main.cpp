@@ -4,9 +4,9 @@
 #include <variant>
 #include <vector>
 
-#include "tools/pgx/BdfReader.h"
 #include "tools/pgx/CommandLine.h"
 #include "tools/pgx/ExitStatus.h"
+#include "tools/pgx/FontReader.h"
 #include "tools/pgx/PgxConverter.h"
 #include "tools/pgx/PgxError.h"
 #include "tools/pgx/PgxFile.h"
@@ -18,7 +18,10 @@ namespace {
 using namespace pgx;
 
 void Run(const ConvertCommand& c) {
-  PgxFile::Write(c.Pgx, PgxConverter::Convert(BdfReader::ReadFile(c.Bdf), c.Baseline, c.Bdf));
+  const Conversion conversion =
+      PgxConverter::Convert(FontReader::ReadFile(c.Font), c.Options, c.Font);
+  PgxFile::Write(c.Pgx, conversion.Font);
+  for (const std::string& change : conversion.Changes) std::cout << change << "\n";
 }
 
 void Run(const MetricsCommand& c) { PgxMetrics::Print(PgxFile::Read(c.Pgx), c.Pgx, std::cout); }
@@ -26,6 +29,10 @@ void Run(const MetricsCommand& c) { PgxMetrics::Print(PgxFile::Read(c.Pgx), c.Pg
 void Run(const SpecimenCommand& c) {
   PgxSpecimen(PgxFile::Read(c.Pgx), c.Pgx, c.Text, c.Scale).WritePng(c.Png);
 }
+
+void Run(HelpCommand) { std::cout << CommandLine::Usage(); }
+
+void Run(VersionCommand) { std::cout << CommandLine::Version(); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace pgx {
@@ -13,9 +14,11 @@ Command Parse(std::vector<std::string> args) { return CommandLine::Parse(args); 
 TEST(CommandLineTest, ReadsEachCommandWithOptionsInAnyPlace) {
   const auto convert =
       std::get<ConvertCommand>(Parse({"convert", "--baseline", "9", "a.bdf", "a.pgx"}));
-  EXPECT_EQ(convert.Bdf, "a.bdf");
+  EXPECT_EQ(convert.Font, "a.bdf");
   EXPECT_EQ(convert.Pgx, "a.pgx");
-  EXPECT_EQ(convert.Baseline, 9);
+  EXPECT_EQ(convert.Options.Baseline, 9);
+  EXPECT_FALSE(convert.Options.Widen);
+  EXPECT_FALSE(convert.Options.Crop);
 
   EXPECT_EQ(std::get<MetricsCommand>(Parse({"metrics", "a.pgx"})).Pgx, "a.pgx");
 
@@ -26,6 +29,45 @@ TEST(CommandLineTest, ReadsEachCommandWithOptionsInAnyPlace) {
   EXPECT_EQ(specimen.Text, "Hello, world");
   EXPECT_EQ(specimen.Scale, 16);
   EXPECT_EQ(std::get<SpecimenCommand>(Parse({"specimen", "a", "b", "--text", ""})).Scale, 1);
+}
+
+TEST(CommandLineTest, TakesOptionsInEachUsualForm) {
+  const std::vector<std::vector<std::string>> forms = {
+      {"convert", "a", "b", "--baseline=10", "--widen", "--crop"},
+      {"convert", "-b", "10", "a", "-w", "b", "-c"},
+      {"convert", "a", "b", "-b10", "-wc"},
+      {"convert", "-wcb", "10", "a", "b"},
+      {"convert", "-cwb10", "--", "a", "b"},
+  };
+  for (const auto& form : forms) {
+    const auto c = std::get<ConvertCommand>(Parse(form));
+    EXPECT_EQ(c.Font, "a") << form[1];
+    EXPECT_EQ(c.Pgx, "b") << form[1];
+    EXPECT_EQ(c.Options.Baseline, 10) << form[1];
+    EXPECT_TRUE(c.Options.Widen) << form[1];
+    EXPECT_TRUE(c.Options.Crop) << form[1];
+  }
+  // After "--" an argument that looks like an option is a file; "-" alone is one too.
+  const auto dash = std::get<ConvertCommand>(Parse({"convert", "-b", "1", "--", "-w", "-"}));
+  EXPECT_EQ(dash.Font, "-w");
+  EXPECT_EQ(dash.Pgx, "-");
+  EXPECT_FALSE(dash.Options.Widen);
+  const auto specimen =
+      std::get<SpecimenCommand>(Parse({"specimen", "a", "b", "-tHi there", "--scale=3"}));
+  EXPECT_EQ(specimen.Text, "Hi there");
+  EXPECT_EQ(specimen.Scale, 3);
+  EXPECT_EQ(std::get<SpecimenCommand>(Parse({"specimen", "a", "b", "--text="})).Text, "");
+}
+
+TEST(CommandLineTest, HelpAndVersionStandAlone) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--help"}, {"-h"}, {"convert", "--help"}, {"render", "x", "-h", "--baseline"}})
+    EXPECT_TRUE(std::holds_alternative<HelpCommand>(Parse(args))) << args[0];
+  EXPECT_TRUE(std::holds_alternative<VersionCommand>(Parse({"--version"})));
+  EXPECT_TRUE(std::holds_alternative<VersionCommand>(Parse({"metrics", "-V"})));
+  EXPECT_EQ(std::string(CommandLine::Version()).rfind("pgx ", 0), 0u);
+  // A file named like the option is not a request for it.
+  EXPECT_EQ(std::get<MetricsCommand>(Parse({"metrics", "--", "--help"})).Pgx, "--help");
 }
 
 struct Wrong {
@@ -60,6 +102,17 @@ INSTANTIATE_TEST_SUITE_P(
         Wrong{{"convert", "a", "b", "--baseline", "1", "--baseline", "2"},
               "--baseline is given twice"},
         Wrong{{"metrics", "a", "--scale", "2"}, "metrics has no option --scale"},
+        Wrong{{"metrics", "a", "-s2"}, "metrics has no option --scale"},
+        Wrong{{"convert", "a", "b", "-b1", "--bold"}, "convert has no option --bold"},
+        Wrong{{"convert", "a", "b", "-b1", "-x"}, "convert has no option -x"},
+        Wrong{{"convert", "a", "b", "-b1", "--b"}, "convert has no option --b"},
+        Wrong{{"convert", "a", "b", "-b"}, "-b needs a value"},
+        Wrong{{"convert", "a", "b", "-b1", "--crop=yes"}, "--crop takes no value"},
+        Wrong{{"convert", "a", "b", "-b1", "-w", "--widen"}, "--widen is given twice"},
+        Wrong{{"convert", "a", "b", "--baseline=1", "-b2"}, "--baseline is given twice"},
+        Wrong{{"convert", "a", "b", "--baseline="},
+              "--baseline must be a whole number from 0 to 12, not \"\""},
+        Wrong{{"convert", "a", "b", "c", "-b1"}, "convert takes 2 files, not 3"},
         Wrong{{"metrics"}, "metrics takes 1 file, not 0"},
         Wrong{{"specimen", "a", "b"}, "--text is missing"},
         Wrong{{"specimen", "a", "b", "--text", "x", "--scale", "0"},
