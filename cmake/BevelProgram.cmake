@@ -37,5 +37,7 @@ function(bevel_program name)
     add_executable(${name} ${PROGRAM_SOURCES})
     target_link_libraries(${name} PRIVATE ${prefix}${PROGRAM_LOOK} ${prefix}sdl_main)
     bevel_program_fonts(${name})
+    # The window programs, for scripts/run.
+    set_property(GLOBAL APPEND PROPERTY BEVEL_PROGRAMS ${name})
   endif()
 endfunction()

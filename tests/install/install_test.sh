@@ -1,12 +1,15 @@
 #!/bin/sh
 # Installs this build into a scratch prefix and builds programs on the installed package as an
 # outside project does: with find_package(Bevel) and bevel_program, and with pkg-config flags.
-# Each headless program runs on a script; the window programs, without a display, must say so.
+# The installed demos run from another folder and find the package's fonts. Then a project beside
+# the checkout adds it with add_subdirectory and builds the README's programs. Each headless
+# program runs on a script; the window programs, without a display, must say so.
 #
 # install_test.sh CMAKE BUILD_DIR SOURCE_DIR CXX "CXXFLAGS" LIBDIR DATADIR SDL(ON|OFF)
 set -eu
 
 cmake=$1 build=$2 here=$3 cxx=$4 flags=$5 libdir=$6 datadir=$7 sdl=$8
+root=$(cd "$here/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
@@ -38,10 +41,26 @@ no_display() {
 quietly "$cmake" --install "$build" --prefix "$prefix"
 for file in "$libdir/cmake/Bevel/BevelConfig.cmake" "$libdir/libbevel_win95.a" \
   "$libdir/libbevel_mac.a" "$datadir/bevel/fonts/win95.pgx" "$datadir/bevel/fonts/Mac.pgx" \
-  include/bevel/toolkit/core/Application.h include/bevel/platform/pc/Machine.h bin/pgx; do
+  include/bevel/toolkit/core/Application.h include/bevel/platform/pc/Machine.h bin/pgx \
+  bin/windemo-headless bin/macdemo-headless; do
   [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
 quietly "$prefix/bin/pgx" metrics "$prefix/$datadir/bevel/fonts/win95.pgx"
+
+# The installed demos, started from a folder without fonts, find the package's: their start
+# screens are the committed pictures, drawn in the loaded fonts, and nothing is said about fonts.
+# The prefix is not the one this build was configured for, so only the path from the programs'
+# own folder leads there.
+for demo in windemo macdemo; do
+  mkdir "$work/$demo"
+  (cd "$work/$demo" && "$prefix/bin/$demo-headless" "$root/tests/sessions/$demo-start.script") \
+    >"$work/run" 2>&1 || { cat "$work/run"; fail "the installed $demo-headless"; }
+  { grep -q ' 0 failed$' "$work/run" && [ "$(wc -l <"$work/run")" -eq 1 ]; } ||
+    { cat "$work/run"; fail "$demo-headless printed more than its summary"; }
+  [ "$sdl" = OFF ] || no_display "$prefix/bin/$demo"
+done
+cmp "$work/windemo/windemo.png" "$root/docs/windemo.png" || fail "installed windemo's screen"
+cmp "$work/macdemo/macdemo-start.png" "$root/docs/macdemo.png" || fail "installed macdemo's screen"
 
 # With find_package(Bevel) and bevel_program, from this prefix and no other.
 quietly "$cmake" -S "$here/outside" -B "$work/outside" -DCMAKE_PREFIX_PATH="$prefix" \
@@ -73,4 +92,31 @@ if [ "$sdl" != OFF ]; then
   link_with smallest "$here/Smallest.cpp" bevel-mac bevel-sdl
   no_display "$work/pc/smallest"
 fi
-echo "installed the package; programs built on it ran"
+
+# Beside the checkout, with add_subdirectory, in a project that sets no C++ standard: the README's
+# programs, each C++ block that starts with its file's name ("// main.cpp: ..."). Neither
+# GoogleTest nor Google Benchmark may be looked for.
+sub=$work/subproject
+mkdir "$sub"
+cp "$here/subproject/CMakeLists.txt" "$sub/"
+ln -s "$root" "$sub/bevel"
+awk -v dir="$sub" '
+  /^```cpp$/ { block = 1; file = ""; next }
+  /^```$/ { if (file != "") close(file); block = 0; file = ""; next }
+  block && file == "" && match($0, /^\/\/ [A-Za-z0-9_]+\.(cpp|h):/) {
+    file = dir "/" substr($0, 4, RLENGTH - 4)
+  }
+  file != "" { print > file }
+  { block = block && file != "" }
+' "$root/README.md"
+for file in main.cpp Swatch.h palette.cpp; do
+  [ -f "$sub/$file" ] || fail "the README has no $file"
+done
+quietly "$cmake" -S "$sub" -B "$work/sub" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$flags" \
+  -DCMAKE_EXE_LINKER_FLAGS="$flags" -DBEVEL_SDL="$sdl" \
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+quietly "$cmake" --build "$work/sub" -j8
+run_script "$work/sub" myprog-headless "$here/outside/outside.script"
+run_script "$work/sub" palette-headless "$here/subproject/palette.script"
+[ "$sdl" = OFF ] || no_display "$work/sub/palette"
+echo "installed the package; programs built on it and beside the checkout ran"
