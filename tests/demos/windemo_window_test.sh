@@ -130,6 +130,7 @@ exec_and_accept() {
   echo "ok: \"Exec\" opened the modal dialog at ($cx, $cy)"
 
   click $((cx + 60)) $((cy + 50))
+  move 600 450  # the pointer off the title bars, which it would hide
   wait_for "\"Demo Window\" to be active after \"Accpet\"" modal_closed
   echo "ok: \"Accpet\" closed it and \"Demo Window\" is active again"
 }
@@ -147,12 +148,22 @@ input_line_and_clipboard() {
 
   key Home shift+End ctrl+c
   wait_for "the desktop's clipboard to hold \"Hi\"" clipboard_is Hi
-  printf 'Bevel' | xclip -selection clipboard
-  key ctrl+v Home shift+End ctrl+c
-  wait_for "the desktop's clipboard to hold \"Bevel\" again" clipboard_is Bevel
+  # A program asks the clipboard's owner for its text and gives up after a while; on a starved
+  # server that can be before xclip answers, so the paste is tried up to three times.
+  for try in 1 2 3; do
+    printf 'Bevel' | xclip -selection clipboard -quiet >/dev/null &
+    owner=$!
+    started="$started $owner"
+    wait_for "xclip to own the clipboard" clipboard_is Bevel
+    key ctrl+v Home shift+End ctrl+c
+    within 5 clipboard_is_program_copy && clipboard_is Bevel && break
+    [ "$try" -lt 3 ] || fail "the desktop's clipboard does not hold \"Bevel\" again"
+  done
   echo "ok: the input line's text went to the desktop's clipboard and came back"
 }
 clipboard_is() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
+# Once the program has copied, xclip no longer owns the clipboard and has ended.
+clipboard_is_program_copy() { ! kill -0 "$owner" 2>/dev/null; }
 
 # 400 x 300 shows the whole screen at five eighths: "Demo Window"'s title bar at (62, 59).
 smaller_window() {

@@ -54,9 +54,14 @@ has_window_manager() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -
 wait_for() {
   what=$1
   shift
-  deadline=$(($(date +%s) + patience))
+  within "$patience" "$@" || fail "$what: not within $patience s"
+}
+# within SECONDS COMMAND...: runs COMMAND until it succeeds, or fails once SECONDS have passed.
+within() {
+  deadline=$(($(date +%s) + $1))
+  shift
   until "$@"; do
-    [ "$(date +%s)" -lt "$deadline" ] || fail "$what: not within $patience s"
+    [ "$(date +%s)" -lt "$deadline" ] || return 1
     sleep 0.05
   done
 }
