@@ -25,9 +25,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The median of `batches` timings of `runs` calls, in milliseconds per call.
+// The median of `batches` timings of `runs` calls, in milliseconds per call. A page's clock may
+// tick in steps of 0.1 ms, so each batch lasts many of them.
 template <typename F>
-double Median(F&& work, int batches = 15, int runs = 20) {
+double Median(F&& work, int runs, int batches = 15) {
   std::vector<double> ms;
   for (int b = 0; b < batches; ++b) {
     const auto start = Clock::now();
@@ -44,15 +45,15 @@ int ProgramMain() {
   using namespace bevel;
   StartUp();
   auto app = std::make_unique<DemoApplication>();
-  pc::Machine& machine = pc::Machine::Current();
-  const double repaint = Median([&](int) { app->RedrawRegion(ScreenRect); });
+  const double repaint = Median([&](int) { app->RedrawRegion(ScreenRect); }, 200);
   std::vector<uint8_t> frame(pc::Vga::kWidth * pc::Vga::kHeight);
   volatile uint8_t sink = 0;
-  const double memset = Median([&](int r) {
-    std::memset(frame.data(), r & 0xFF, frame.size());
-    sink = sink + frame[static_cast<std::size_t>(r) * 4099 % frame.size()];
-  });
-  (void)machine;
+  const double memset = Median(
+      [&](int r) {
+        std::memset(frame.data(), r & 0xFF, frame.size());
+        sink = sink + frame[static_cast<std::size_t>(r) * 4099 % frame.size()];
+      },
+      4000);
   std::printf("repaint %.3f ms, memset %.3f ms, ratio %.2f\n", repaint, memset, repaint / memset);
   bevel_bench_result(repaint, memset);
   return 0;
