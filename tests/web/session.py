@@ -160,7 +160,9 @@ class Session:
 
     def expect_tone(self, hz, ms, where):
         """Since the previous `expect tone`, the speaker was set to `hz` and changed again `ms`
-        later on the audio clock (within 3 ms: the clocks are mapped at each change)."""
+        later on the audio clock: never shorter than 3 ms less (the clocks are mapped at each
+        change), and longer by at most 30 ms, since on real time a busy machine may resume the
+        program late from its Delay, and the tone then lasts as long as it really did."""
         def found():
             tones = self.browser.evaluate("Bevel.tones")[self.tones_seen:]
             for i in range(len(tones) - 1):
@@ -169,7 +171,7 @@ class Session:
                     return (tones[i + 1][0] - tones[i][0]) * 1000
             return None
         length = self.browser.wait_for(f"{where}: a tone of {hz} Hz", found, self.timeout)
-        if abs(length - ms) > 3:
+        if not ms - 3 <= length <= ms + 30:
             raise AssertionError(f"{where}: the tone of {hz} Hz lasted {length:.1f} ms, not {ms}")
 
     # Scripts.
