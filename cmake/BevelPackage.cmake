@@ -21,6 +21,7 @@ install(FILES
   ${PROJECT_BINARY_DIR}/BevelConfig.cmake
   ${PROJECT_BINARY_DIR}/BevelConfigVersion.cmake
   ${PROJECT_SOURCE_DIR}/cmake/BevelProgram.cmake
+  ${PROJECT_SOURCE_DIR}/cmake/BevelWebProgram.cmake
   DESTINATION ${BEVEL_CMAKE_DIR})
 
 # The .pc files find the prefix from their own folder, so the package may be installed anywhere

@@ -1,6 +1,7 @@
 # bevel_program(NAME LOOK win95|mac SOURCES ...)
 # A program defines ProgramMain(); it links once with the SDL host as NAME and once with the
-# headless host as NAME-headless, which reads its script from standard input. Programs read their
+# headless host as NAME-headless, which reads its script from standard input. In an emscripten
+# build (emcmake cmake) it links with the web host alone, as the page NAME.html. Programs read their
 # font files from the current folder, so both are copied beside each program; a changed font
 # relinks the program, which copies it again.
 #
@@ -16,6 +17,8 @@ set(BEVEL_FONT_FILES ${BEVEL_FONT_DIR}/win95.pgx ${BEVEL_FONT_DIR}/Mac.pgx)
 set_property(GLOBAL PROPERTY BEVEL_FONT_FILES ${BEVEL_FONT_FILES})
 set_property(GLOBAL PROPERTY BEVEL_TARGET_PREFIX ${BEVEL_TARGET_PREFIX})
 
+include(${CMAKE_CURRENT_LIST_DIR}/BevelWebProgram.cmake)
+
 function(bevel_program_fonts target)
   get_property(fonts GLOBAL PROPERTY BEVEL_FONT_FILES)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${fonts})
@@ -30,6 +33,10 @@ function(bevel_program name)
     message(FATAL_ERROR "bevel_program(${name}) needs LOOK win95 or LOOK mac")
   endif()
   get_property(prefix GLOBAL PROPERTY BEVEL_TARGET_PREFIX)
+  if(EMSCRIPTEN)
+    bevel_web_program(${name} ${prefix}${PROGRAM_LOOK} ${PROGRAM_SOURCES})
+    return()
+  endif()
   add_executable(${name}-headless ${PROGRAM_SOURCES})
   target_link_libraries(${name}-headless PRIVATE ${prefix}${PROGRAM_LOOK} ${prefix}headless_main)
   bevel_program_fonts(${name}-headless)

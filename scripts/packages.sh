@@ -4,6 +4,8 @@
 BUILD_PACKAGES=(g++ make cmake pkg-config libsdl2-dev libpng-dev libfreetype-dev)
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils imagemagick
   xclip openbox time xfonts-75dpi xfonts-100dpi)
+# The web build and its test in a headless browser.
+WEB_PACKAGES=(emscripten chromium)
 
 ensure_packages() {
   if ! command -v dpkg-query >/dev/null; then
