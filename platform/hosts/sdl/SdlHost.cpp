@@ -185,7 +185,7 @@ std::optional<std::string> SdlHost::NewClipboard() {
 void SdlHost::WarpPointer(int x, int y) {
   // Only a pointer over the window is the program's to move.
   if (closedAt_ || SDL_GetMouseFocus() != window_.get()) return;
-  const ViewTransform::Point p = view_.ToWindow(x, y);
+  const hosts::ViewTransform::Point p = view_.ToWindow(x, y);
   SDL_WarpMouseInWindow(window_.get(), p.X, p.Y);
 }
 
@@ -281,7 +281,7 @@ void SdlHost::SaveScreenshot(const pc::Machine& pc) const {
 }
 
 void SdlHost::MovePointer(pc::Machine& pc, int windowX, int windowY) {
-  const ViewTransform::Point p = view_.ToScreen(windowX, windowY);
+  const hosts::ViewTransform::Point p = view_.ToScreen(windowX, windowY);
   pc.PointerMoved(p.X, p.Y);
   if (recorder_) recorder_->Move(Now(), p.X, p.Y);
 }
@@ -362,8 +362,8 @@ void SdlHost::Show() {
   int outputWidth = 0, outputHeight = 0, windowWidth = 0, windowHeight = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &outputWidth, &outputHeight);
   SDL_GetWindowSize(window_.get(), &windowWidth, &windowHeight);
-  view_ = ViewTransform(outputWidth, outputHeight, windowWidth, windowHeight);
-  const ViewTransform::Area area = view_.Screen();
+  view_ = hosts::ViewTransform(outputWidth, outputHeight, windowWidth, windowHeight);
+  const hosts::ViewTransform::Area area = view_.Screen();
   const SDL_Rect screen{area.X, area.Y, area.Width, area.Height};
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_.get());

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "platform/hosts/common/Recorder.h"
+#include "platform/hosts/common/ViewTransform.h"
 #include "platform/hosts/sdl/EventWait.h"
 #include "platform/hosts/sdl/KeyMap.h"
 #include "platform/hosts/sdl/Options.h"
 #include "platform/hosts/sdl/SdlAudio.h"
-#include "platform/hosts/sdl/ViewTransform.h"
 #include "platform/pc/Host.h"
 
 namespace sdl {
@@ -81,7 +81,7 @@ class SdlHost : public pc::Host {
   std::unique_ptr<SDL_Texture, Deleter<SDL_DestroyTexture>> texture_;
   std::vector<uint32_t> frame_;  // the screen as last composed; the texture holds the same
   std::optional<EventWait> wait_;
-  ViewTransform view_;
+  hosts::ViewTransform view_;
   uint64_t frameInterval_ = 0;
 
   KeyMap keys_;

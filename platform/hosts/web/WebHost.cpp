@@ -222,7 +222,7 @@ bool WebHost::Queue(const std::vector<PcKey>& keys) {
 }
 
 void WebHost::QueuePointer(long clientX, long clientY) {
-  const sdl::ViewTransform::Point p =
+  const hosts::ViewTransform::Point p =
       view_.ToScreen(static_cast<int>(std::floor(clientX - stageLeft_)),
                      static_cast<int>(std::floor(clientY - stageTop_)));
   input_.push_back({Input::kPointer, {}, p.X, p.Y});
@@ -239,9 +239,9 @@ void WebHost::Layout() {
   const double ratio = s[4] > 0 ? s[4] : 1.0;
   const int cssWidth = std::max(1, static_cast<int>(s[2]));
   const int cssHeight = std::max(1, static_cast<int>(s[3]));
-  view_ = sdl::ViewTransform(static_cast<int>(cssWidth * ratio),
-                             static_cast<int>(cssHeight * ratio), cssWidth, cssHeight);
-  const sdl::ViewTransform::Area a = view_.Screen();
+  view_ = hosts::ViewTransform(static_cast<int>(cssWidth * ratio),
+                               static_cast<int>(cssHeight * ratio), cssWidth, cssHeight);
+  const hosts::ViewTransform::Area a = view_.Screen();
   bevel_place(a.X / ratio, a.Y / ratio, a.Width / ratio, a.Height / ratio);
 }
 

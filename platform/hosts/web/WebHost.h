@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/hosts/sdl/ViewTransform.h"
+#include "platform/hosts/common/ViewTransform.h"
 #include "platform/hosts/web/WebKeyMap.h"
 #include "platform/pc/Host.h"
 
@@ -59,7 +59,7 @@ class WebHost : public pc::Host {
 
   std::vector<uint32_t> frame_;  // RGBA bytes in memory order, as the canvas takes them
   std::vector<Input> input_;
-  sdl::ViewTransform view_;
+  hosts::ViewTransform view_;
   double stageLeft_ = 0, stageTop_ = 0;
   WebKeyMap keys_;
   uint64_t lastYield_ = 0;

@@ -1,11 +1,11 @@
-#include "platform/hosts/sdl/ViewTransform.h"
+#include "platform/hosts/common/ViewTransform.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/pc/Vga.h"
 
-namespace sdl {
+namespace hosts {
 
 namespace {
 
@@ -56,4 +56,4 @@ ViewTransform::Point ViewTransform::ToWindow(int screenX, int screenY) const {
           WindowCoordinate(screenY, screen_.Y, screen_.Height, Vga::kHeight, pixelsPerPointY_)};
 }
 
-}  // namespace sdl
+}  // namespace hosts

@@ -1,10 +1,10 @@
-#include "platform/hosts/sdl/ViewTransform.h"
+#include "platform/hosts/common/ViewTransform.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-namespace sdl {
+namespace hosts {
 namespace {
 
 using Point = ViewTransform::Point;
@@ -103,4 +103,4 @@ TEST(ViewTransformTest, WindowPointOfAPixelLiesOverTheScreen) {
 }
 
 }  // namespace
-}  // namespace sdl
+}  // namespace hosts

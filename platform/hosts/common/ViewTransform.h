@@ -1,6 +1,6 @@
 #pragma once
 
-namespace sdl {
+namespace hosts {
 
 // Where the 640 x 480 screen sits in the window: scaled by the largest whole factor that fits the
 // renderer's output, or scaled down to fit an output smaller than the screen (never cropped), and
@@ -34,4 +34,4 @@ class ViewTransform {
   double pixelsPerPointX_ = 1.0, pixelsPerPointY_ = 1.0;
 };
 
-}  // namespace sdl
+}  // namespace hosts
