@@ -62,13 +62,14 @@ inside() {
 screenshot() {
   key Print
   wait_for "the screenshot" found_screenshot
+  # In a folder of its own: the tests run side by side.
+  there=$(mktemp -d)
   printf 'wait 300\nshot headless.png\nkey alt+x\nexpect ended\n' |
-    (cd "$(dirname "$headless")" && "$headless") >/dev/null || fail "the headless run failed"
-  cmp -s "$shot" "$(dirname "$headless")/headless.png" ||
-    fail "the screenshot differs from the headless shot"
+    (cd "$there" && "$headless") >/dev/null || fail "the headless run failed"
+  cmp -s "$shot" "$there/headless.png" || fail "the screenshot differs from the headless shot"
   grep -q "screenshot saved as $shot" "$errors" || fail "where the screenshot went was not said"
   : >"$errors"
-  rm -f "$(dirname "$headless")/headless.png"
+  rm -rf "$there"
   echo "ok: PrintScreen saved $shot, the headless shot byte for byte"
 }
 found_screenshot() {
