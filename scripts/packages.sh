@@ -6,6 +6,8 @@ TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x1
   xclip openbox time xfonts-75dpi xfonts-100dpi)
 # The web build and its test in a headless browser.
 WEB_PACKAGES=(emscripten chromium)
+# clang's runtime package carries libFuzzer.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 ensure_packages() {
   if ! command -v dpkg-query >/dev/null; then

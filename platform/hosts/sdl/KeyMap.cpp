@@ -109,7 +109,8 @@ std::vector<PcKey> KeyMap::Key(const SDL_KeyboardEvent& event) {
   mod_ = event.keysym.mod;
   if (event.state == SDL_PRESSED) return Press(event.keysym);
   const SDL_Scancode s = event.keysym.scancode;
-  if (!held_.test(s)) return {};
+  // A code past the table was never pressed as far as the PC knows, as Press skips it too.
+  if (s >= SDL_NUM_SCANCODES || !held_.test(s)) return {};
   held_.reset(s);
   return {PcKey::Port(scan::Break(kMakeCodes[s]))};
 }

@@ -1,0 +1,103 @@
+// The headless host's script reading: one line split into words, and a whole script parsed into
+// steps. Whatever the text, the parse either names the wrong line or gives steps whose values
+// lie in their ranges, in the order of their lines.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "platform/hosts/headless/Script.h"
+#include "platform/hosts/headless/ScriptError.h"
+#include "platform/hosts/headless/ScriptLine.h"
+#include "platform/pc/Vga.h"
+
+namespace {
+
+using namespace headless;
+
+[[noreturn]] void Fail(const char* what, int line) {
+  std::fprintf(stderr, "script: %s (line %d)\n", what, line);
+  std::abort();
+}
+
+bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// Words are what lies between blanks before a comment; Rest is the text after the first word.
+void CheckLine(std::string_view text) {
+  std::vector<Step> steps;
+  const ScriptLine line(1, text, steps);
+  if (line.Empty() != (line.Size() == 0)) Fail("Empty() disagrees with Size()", 1);
+  for (std::size_t i = 0; i < line.Size(); ++i) {
+    const std::string_view w = line.Word(i);
+    if (w.empty()) Fail("an empty word", 1);
+    for (const char c : w)
+      if (Blank(c)) Fail("a blank inside a word", 1);
+    if (w.front() == '#') Fail("a comment read as a word", 1);
+    // Every word is a piece of the line itself.
+    if (w.data() < text.data() || w.data() + w.size() > text.data() + text.size())
+      Fail("a word outside the line", 1);
+  }
+  const std::string_view rest = line.Rest();
+  if (!rest.empty() && (Blank(rest.front()) || Blank(rest.back()))) Fail("Rest() not trimmed", 1);
+  if (line.Size() <= 1 && !rest.empty()) Fail("Rest() without a second word", 1);
+  if (!steps.empty()) Fail("reading a line added steps", 1);
+}
+
+bool OnScreen(int x, int y) {
+  return x >= 0 && x < pc::Vga::kWidth && y >= 0 && y < pc::Vga::kHeight;
+}
+
+void CheckStep(const Step& s) {
+  std::visit(
+      [&](const auto& a) {
+        using A = std::decay_t<decltype(a)>;
+        if constexpr (std::is_same_v<A, step::Move> || std::is_same_v<A, step::ExpectPixel>) {
+          if (!OnScreen(a.X, a.Y)) Fail("a point off the screen", s.Line);
+        }
+        if constexpr (std::is_same_v<A, step::ExpectPixel> || std::is_same_v<A, step::ExpectRect>) {
+          if (a.Colour > 15) Fail("a colour above 15", s.Line);
+        }
+        if constexpr (std::is_same_v<A, step::ExpectRect>) {
+          if (a.Area.Empty() || !OnScreen(a.Area.X1, a.Area.Y1) || !OnScreen(a.Area.X2, a.Area.Y2))
+            Fail("a rectangle off the screen", s.Line);
+        }
+        if constexpr (std::is_same_v<A, step::Button>) {
+          if (a.Bit != 1 && a.Bit != 2 && a.Bit != 4) Fail("no such button", s.Line);
+        }
+        if constexpr (std::is_same_v<A, step::ExpectTone>) {
+          if (a.Hz == 0) Fail("a tone of 0 Hz", s.Line);
+        }
+        if constexpr (std::is_same_v<A, step::Shot>) {
+          if (a.File.empty()) Fail("a shot without a file", s.Line);
+        }
+      },
+      s.Does);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  int lines = 0;
+  std::istringstream split(text);
+  for (std::string line; std::getline(split, line); ++lines) CheckLine(line);
+
+  std::istringstream in(text);
+  try {
+    const Script script = Script::Parse(in);
+    int last = 0;
+    for (const Step& s : script.Steps()) {
+      if (s.Line < last || s.Line < 1 || s.Line > lines) Fail("a step out of line order", s.Line);
+      last = s.Line;
+      CheckStep(s);
+    }
+  } catch (const ScriptError& e) {
+    if (e.Line() < 1 || e.Line() > lines) Fail("an error on no line of the script", e.Line());
+  }
+  return 0;
+}
