@@ -1,12 +1,9 @@
 // A whole script run against a demo, linked here with the demo's sources in place of the
 // headless host's main(). Each input gets a bounded stretch of virtual time, after which the
 // machine is switched off as the host does at the script's end, and `shot` lines are left out:
-// an input may write no file. The demo runs in the fonts' folder, where it finds its fonts.
-
-#include <unistd.h>
+// an input may write no file. The demo finds its fonts beside this program, as a demo does.
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -62,20 +59,6 @@ class BoundedDriver : public headless::HeadlessHost::Driver {
   headless::ScriptRunner& runner_;
 };
 
-// Runs the program in the fonts' folder and comes back, so libFuzzer's paths keep their meaning.
-class InFontFolder {
- public:
-  InFontFolder() {
-    if (!getcwd(saved_, sizeof saved_) || chdir(BEVEL_FUZZ_FONT_DIR) != 0) std::abort();
-  }
-  ~InFontFolder() {
-    if (chdir(saved_) != 0) std::abort();
-  }
-
- private:
-  char saved_[PATH_MAX];
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -91,7 +74,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   pc::Machine machine(host);
   headless::ScriptRunner runner(std::move(script), host, report);
   BoundedDriver driver(runner);
-  InFontFolder folder;
   host.SetDriver(&driver);
   try {
     ProgramMain();
