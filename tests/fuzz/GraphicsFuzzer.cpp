@@ -22,7 +22,7 @@ using pc::Box;
 using pc::Graphics;
 using pc::Vga;
 
-constexpr int kMaxOperations = 64;
+constexpr int kMaxOperations = 32;
 constexpr std::size_t kMaxImage = 1 << 20;
 using Screen = std::array<uint8_t, Vga::kWidth * Vga::kHeight>;
 
