@@ -62,17 +62,19 @@ class BoundedDriver : public headless::HeadlessHost::Driver {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  // Checked whole first and then read again as the run goes, as the headless host does.
   std::istringstream in(WithoutShots(std::string(reinterpret_cast<const char*>(data), size)));
-  headless::Script script;
   try {
-    script = headless::Script::Parse(in);
+    headless::Script::Check(in);
   } catch (const headless::ScriptError&) {
     return 0;
   }
+  in.clear();
+  in.seekg(0);
   std::ostringstream report;
   headless::HeadlessHost host;
   pc::Machine machine(host);
-  headless::ScriptRunner runner(std::move(script), host, report);
+  headless::ScriptRunner runner(headless::Script(in), host, report);
   BoundedDriver driver(runner);
   host.SetDriver(&driver);
   try {

@@ -1,10 +1,11 @@
-// The headless host's script reading: one line split into words, and a whole script parsed into
-// steps. Whatever the text, the parse either names the wrong line or gives steps whose values
-// lie in their ranges, in the order of their lines.
+// The headless host's script reading: one line split into words, and a whole script checked and
+// read as a stream of steps. Whatever the text, both name the same wrong line, or the stream
+// gives steps whose values lie in their ranges, in the order of their lines.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -87,17 +88,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::istringstream split(text);
   for (std::string line; std::getline(split, line); ++lines) CheckLine(line);
 
-  std::istringstream in(text);
+  // The check of the whole script and the stream of its steps agree on where it goes wrong.
+  std::istringstream whole(text);
+  std::optional<int> checked;
   try {
-    const Script script = Script::Parse(in);
+    Script::Check(whole);
+  } catch (const ScriptError& e) {
+    checked = e.Line();
+  }
+  std::istringstream in(text);
+  Script script(in);
+  std::optional<int> streamed;
+  try {
     int last = 0;
-    for (const Step& s : script.Steps()) {
-      if (s.Line < last || s.Line < 1 || s.Line > lines) Fail("a step out of line order", s.Line);
-      last = s.Line;
-      CheckStep(s);
+    while (const std::optional<Step> s = script.Next()) {
+      if (s->Line < last || s->Line < 1 || s->Line > lines)
+        Fail("a step out of line order", s->Line);
+      last = s->Line;
+      CheckStep(*s);
     }
   } catch (const ScriptError& e) {
-    if (e.Line() < 1 || e.Line() > lines) Fail("an error on no line of the script", e.Line());
+    streamed = e.Line();
   }
+  if (checked != streamed) Fail("the check and the run disagree", checked.value_or(0));
+  if (checked && (*checked < 1 || *checked > lines))
+    Fail("an error on no line of the script", *checked);
   return 0;
 }
