@@ -77,6 +77,9 @@ class Reader {
     const FT_Bitmap& bitmap = slot->bitmap;
     if (bitmap.pixel_mode != FT_PIXEL_MODE_MONO && bitmap.rows > 0 && bitmap.width > 0)
       Fail("the glyph for code " + std::to_string(code) + " is not a one-bit bitmap");
+    // A glyph whose file gives its box but leaves out its rows comes without a buffer.
+    if (bitmap.buffer == nullptr && bitmap.rows > 0 && bitmap.width > 0)
+      Fail("the glyph for code " + std::to_string(code) + " has no bitmap");
     SourceGlyph g;
     g.Code = code;
     g.Advance = static_cast<int>(slot->advance.x / 64);
