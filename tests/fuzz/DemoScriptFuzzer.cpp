@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "platform/hosts/headless/HeadlessHost.h"
+#include "platform/hosts/headless/Report.h"
 #include "platform/hosts/headless/Script.h"
 #include "platform/hosts/headless/ScriptError.h"
 #include "platform/hosts/headless/ScriptLine.h"
 #include "platform/hosts/headless/ScriptRunner.h"
 #include "platform/pc/Machine.h"
-
-int ProgramMain();
+#include "platform/pc/Program.h"
 
 namespace {
 
@@ -71,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   }
   in.clear();
   in.seekg(0);
-  std::ostringstream report;
+  std::ostringstream out;
+  headless::Report report(out, headless::Report::Format::Plain);
   headless::HeadlessHost host;
   pc::Machine machine(host);
   headless::ScriptRunner runner(headless::Script(in), host, report);

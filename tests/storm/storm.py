@@ -24,6 +24,7 @@ across seeds and lengths, and catches any growth of 30 bytes an event over 9,000
 import argparse
 import os
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -185,7 +186,9 @@ def run_once(program, script, work, timeout, rss):
 
 SANITIZER_MARKS = ("AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer",
                    "runtime error:")
-ENDED_EARLY = "line %d: the program ended before the script did\n1 passed, 1 failed\n"
+# The one failure of a run whose program quit by itself: the first line left, and the picture.
+ENDED_EARLY = re.compile(r"line (\d+): the program ended at line \d+, before the script did"
+                         r" \(the screen is in .*\)\n1 passed, 1 failed\n\Z")
 
 
 def run_segment(program, lines, work, timeout, rss, describe):
@@ -207,9 +210,9 @@ def run_segment(program, lines, work, timeout, rss, describe):
                           script)
         if status == 0 and stdout.endswith("1 passed, 0 failed\n"):
             return runs, max(longest, len(lines) - first), peak
-        ended = stdout.split(":")[0]
-        line = int(ended[5:]) if ended.startswith("line ") and ended[5:].isdigit() else 0
-        if status == 1 and line > 1 and stdout == ENDED_EARLY % line:
+        early = ENDED_EARLY.match(stdout)
+        line = int(early.group(1)) if early else 0
+        if status == 1 and line > 1:
             first += line - 1  # the program quit by itself: start it again where it stopped
             longest = max(longest, line - 1)
             continue

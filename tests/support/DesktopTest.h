@@ -167,10 +167,14 @@ class DesktopTest : public ToolkitTest {
   // Runs `program` under a script (the headless host's language), to its end.
   ScriptResult RunScript(const std::string& script, const std::function<void()>& program) {
     std::istringstream in(script);
-    std::ostringstream report;
+    std::ostringstream out;
+    headless::Report report(out, headless::Report::Format::Plain);
     headless::ScriptRunner runner(headless::Script(in), host, report);
-    runner.RunProgram(machine, program);
-    return {runner.Passed(), runner.Failed(), report.str()};
+    runner.RunProgram(machine, [&] {
+      program();
+      return 0;
+    });
+    return {report.Passed(), report.Failed(), out.str()};
   }
 
   // The whole screen's palette indices.

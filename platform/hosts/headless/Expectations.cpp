@@ -57,9 +57,15 @@ std::optional<std::string> Expectations::Check(const step::ExpectClipboard& e,
   return "expected the clipboard to hold \"" + e.Text + "\", it holds \"" + held + "\"";
 }
 
-std::optional<std::string> Expectations::Check(const step::ExpectEnded&, bool ended) {
-  if (ended) return std::nullopt;
-  return "expected the program to have ended, but it is still running";
+std::optional<std::string> Expectations::Check(const step::ExpectEnded& e,
+                                               std::optional<int> status, uint32_t waitedMs) {
+  if (!status) {
+    return "expected the program to end within " + std::to_string(waitedMs) +
+           " ms, but it is still running";
+  }
+  if (*status == e.Status) return std::nullopt;
+  return "expected the program to end with status " + std::to_string(e.Status) +
+         ", it ended with status " + std::to_string(*status);
 }
 
 std::optional<std::string> Expectations::Check(const step::ExpectTone& e, uint64_t now) {

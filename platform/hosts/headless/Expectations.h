@@ -20,7 +20,9 @@ class Expectations {
   static std::optional<std::string> Check(const step::ExpectPixel& e, const pc::Vga& vga);
   static std::optional<std::string> Check(const step::ExpectRect& e, const pc::Vga& vga);
   static std::optional<std::string> Check(const step::ExpectClipboard& e, const std::string& held);
-  static std::optional<std::string> Check(const step::ExpectEnded& e, bool ended);
+  // `status` is what the program returned, nothing while it still runs after `waitedMs`.
+  static std::optional<std::string> Check(const step::ExpectEnded& e, std::optional<int> status,
+                                          uint32_t waitedMs);
   // Looks among the tones since the previous tone check (or the start), then starts the next
   // look at `now`.
   std::optional<std::string> Check(const step::ExpectTone& e, uint64_t now);

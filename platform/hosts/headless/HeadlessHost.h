@@ -23,7 +23,7 @@ struct ToneSpan {
 // clock, so a run repeats exactly.
 class HeadlessHost : public pc::Host {
  public:
-  static constexpr uint64_t kQuantum = 1000;  // one millisecond per input poll
+  static constexpr uint64_t kQuantum = 5;  // microseconds per input poll, as on a real machine
   static constexpr uint64_t kNever = std::numeric_limits<uint64_t>::max();
 
   // What acts on the machine at given virtual times.

@@ -139,8 +139,8 @@ void Expect(const ScriptLine& l) {
   } else if (what == "clipboard") {
     l.Add(step::ExpectClipboard{ClipboardText(l, 1)});
   } else if (what == "ended") {
-    l.Arguments("expect ended", 2, 0, 0);
-    l.Add(step::ExpectEnded{});
+    l.Arguments("expect ended", 2, 0, 1);
+    l.Add(step::ExpectEnded{l.Size() == 2 ? 0 : static_cast<int>(l.Number(2, "status", 0, 255))});
   } else {
     l.Fail("unknown expectation " + ScriptLine::Quoted(what));
   }

@@ -18,11 +18,20 @@ Overloaded(F...) -> Overloaded<F...>;
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(Script script, HeadlessHost& host, std::ostream& report)
-    : script_(std::move(script)), host_(host), report_(report), expectations_(host) {}
+ScriptRunner::ScriptRunner(Script script, HeadlessHost& host, Report& report,
+                           std::string failureShots)
+    : script_(std::move(script)),
+      host_(host),
+      report_(report),
+      failureShots_(std::move(failureShots)),
+      expectations_(host) {}
 
 void ScriptRunner::Run(pc::Machine& pc, uint64_t now) {
   while (!switchedOff_ && due_ <= now) {
+    if (awaitingEnd_) {
+      Judge(pc, *std::exchange(awaitingEnd_, std::nullopt), now);  // the wait is over
+      continue;
+    }
     std::optional<Step> s;
     try {
       s = script_.Next();
@@ -34,13 +43,19 @@ void ScriptRunner::Run(pc::Machine& pc, uint64_t now) {
       pc.SwitchOff();
       return;
     }
-    Execute(pc, *s, now);
+    lastLine_ = s->Line;
+    if (std::holds_alternative<step::ExpectEnded>(s->Does)) {
+      awaitingEnd_ = std::move(s);
+      due_ = now + uint64_t{kEndWaitMs} * 1000;
+    } else {
+      Execute(pc, *s, now);
+    }
   }
 }
 
 uint64_t ScriptRunner::NextTime() const { return switchedOff_ ? HeadlessHost::kNever : due_; }
 
-void ScriptRunner::RunProgram(pc::Machine& pc, const std::function<void()>& program) {
+void ScriptRunner::RunProgram(pc::Machine& pc, const std::function<int()>& program) {
   // Detaches the runner however the program leaves, so the host never calls a finished runner.
   struct Attachment {
     HeadlessHost& Host;
@@ -48,15 +63,11 @@ void ScriptRunner::RunProgram(pc::Machine& pc, const std::function<void()>& prog
   } attachment{host_};
   host_.SetDriver(this);
   try {
-    program();
+    status_ = program();
   } catch (const pc::PowerOff&) {
   }
   if (error_) throw *error_;
   FinishAfterEnd(pc);
-}
-
-std::string ScriptRunner::Summary() const {
-  return std::to_string(passed_) + " passed, " + std::to_string(failed_) + " failed";
 }
 
 void ScriptRunner::Execute(pc::Machine& pc, const Step& s, uint64_t now) {
@@ -91,44 +102,55 @@ void ScriptRunner::Judge(pc::Machine& pc, const Step& s, uint64_t now) {
       Overloaded{
           [&](const step::Shot& shot) {
             // A shot that is written counts neither way; one that is not is a failure.
-            if (auto failure = hosts::SaveScreen(vga, shot.File)) Fail(s.Line, *failure);
+            if (auto failure = hosts::SaveScreen(vga, shot.File)) Fail(pc, s.Line, *failure);
           },
-          [&](const step::ExpectPixel& e) { Record(s.Line, Expectations::Check(e, vga)); },
-          [&](const step::ExpectRect& e) { Record(s.Line, Expectations::Check(e, vga)); },
-          [&](const step::ExpectTone& e) { Record(s.Line, expectations_.Check(e, now)); },
+          [&](const step::ExpectPixel& e) { Record(pc, s.Line, Expectations::Check(e, vga)); },
+          [&](const step::ExpectRect& e) { Record(pc, s.Line, Expectations::Check(e, vga)); },
+          [&](const step::ExpectTone& e) { Record(pc, s.Line, expectations_.Check(e, now)); },
           [&](const step::ExpectClipboard& e) {
-            Record(s.Line, Expectations::Check(e, host_.DesktopClipboard()));
+            Record(pc, s.Line, Expectations::Check(e, host_.DesktopClipboard()));
           },
-          [&](const step::ExpectEnded& e) { Record(s.Line, Expectations::Check(e, ended_)); },
+          [&](const step::ExpectEnded& e) {
+            Record(pc, s.Line, Expectations::Check(e, status_, kEndWaitMs));
+          },
           [](const auto&) {},
       },
       s.Does);
 }
 
 void ScriptRunner::FinishAfterEnd(pc::Machine& pc) {
-  ended_ = true;
+  const int endedAt = lastLine_;
+  if (awaitingEnd_) Judge(pc, *std::exchange(awaitingEnd_, std::nullopt), host_.Now());
   bool reported = false;
   while (const std::optional<Step> s = script_.Next()) {
     if (!DrivesProgram(s->Does)) {
       Judge(pc, *s, host_.Now());
-    } else if (!reported) {
+    } else if (s->Line != endedAt && !std::holds_alternative<step::Wait>(s->Does) && !reported) {
       reported = true;
-      Fail(s->Line, "the program ended before the script did");
+      Fail(pc, s->Line,
+           endedAt == 0 ? "the program ended before the script began"
+                        : "the program ended at line " + std::to_string(endedAt) +
+                              ", before the script did");
     }
   }
 }
 
-void ScriptRunner::Record(int line, const std::optional<std::string>& failure) {
+void ScriptRunner::Record(pc::Machine& pc, int line, const std::optional<std::string>& failure) {
   if (failure) {
-    Fail(line, *failure);
+    Fail(pc, line, *failure);
   } else {
-    ++passed_;
+    report_.Pass(line);
   }
 }
 
-void ScriptRunner::Fail(int line, const std::string& what) {
-  ++failed_;
-  report_ << "line " << line << ": " << what << '\n';
+void ScriptRunner::Fail(pc::Machine& pc, int line, std::string what) {
+  if (report_.Failed() == 0 && !failureShots_.empty()) {
+    const std::string file = failureShots_ + "-line-" + std::to_string(line) + ".png";
+    const std::optional<std::string> unsaved = hosts::SaveScreen(pc.vga(), file);
+    what += unsaved ? " (the screen could not be saved: " + *unsaved + ")"
+                    : " (the screen is in " + file + ")";
+  }
+  report_.Fail(line, what);
 }
 
 }  // namespace headless

@@ -65,6 +65,7 @@ struct ExpectClipboard {
   friend bool operator==(const ExpectClipboard&, const ExpectClipboard&) = default;
 };
 struct ExpectEnded {
+  int Status = 0;  // what the program returned
   friend bool operator==(const ExpectEnded&, const ExpectEnded&) = default;
 };
 

@@ -14,8 +14,7 @@
 #include "platform/hosts/sdl/QuietStderr.h"
 #include "platform/hosts/sdl/SdlHost.h"
 #include "platform/pc/Machine.h"
-
-int ProgramMain();
+#include "platform/pc/Program.h"
 
 namespace {
 

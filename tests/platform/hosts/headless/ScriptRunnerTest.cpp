@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -21,20 +22,27 @@ struct Session {
   HeadlessHost host;
   pc::Machine machine{host};
   std::istringstream in;
-  std::ostringstream report;
+  std::ostringstream out;
+  Report report{out, Report::Format::Plain};
   std::unique_ptr<ScriptRunner> runner;
+  std::string failureShots;  // none by default
 
-  void Run(const std::string& script, const std::function<void(pc::Machine&)>& program) {
+  void Run(const std::string& script, const std::function<void(pc::Machine&)>& program,
+           int status = 0) {
     in.str(script);
-    runner = std::make_unique<ScriptRunner>(Script(in), host, report);
-    runner->RunProgram(machine, [&] { program(machine); });
+    runner = std::make_unique<ScriptRunner>(Script(in), host, report, failureShots);
+    runner->RunProgram(machine, [&] {
+      program(machine);
+      return status;
+    });
   }
 };
 
 std::unique_ptr<Session> RunScript(const std::string& script,
-                                   const std::function<void(pc::Machine&)>& program) {
+                                   const std::function<void(pc::Machine&)>& program,
+                                   int status = 0) {
   auto s = std::make_unique<Session>();
-  s->Run(script, program);
+  s->Run(script, program, status);
   return s;
 }
 
@@ -139,11 +147,11 @@ TEST(ScriptRunnerTest, ScreenExpectationsReportWhatTheyFound) {
         Paint(pc);
         Idle(pc);
       });
-  EXPECT_EQ(s->report.str(),
+  EXPECT_EQ(s->out.str(),
             "line 3: expected colour 5 at (11, 20), found 3\n"
             "line 5: expected colour 3 in (0, 0)-(20, 20), found 5 at (10, 20)\n");
-  EXPECT_EQ(s->runner->Summary(), "2 passed, 2 failed");
-  EXPECT_EQ(s->runner->ExitStatus(), 1);
+  EXPECT_EQ(s->report.Summary(), "2 passed, 2 failed");
+  EXPECT_EQ(s->report.ExitStatus(), 1);
 }
 
 TEST(ScriptRunnerTest, ExpectationsAreJudgedWhenTheScriptReachesThem) {
@@ -153,8 +161,8 @@ TEST(ScriptRunnerTest, ExpectationsAreJudgedWhenTheScriptReachesThem) {
         Paint(pc);
         Idle(pc);
       });
-  EXPECT_EQ(s->report.str(), "");
-  EXPECT_EQ(s->runner->Summary(), "2 passed, 0 failed");
+  EXPECT_EQ(s->out.str(), "");
+  EXPECT_EQ(s->report.Summary(), "2 passed, 0 failed");
 }
 
 TEST(ScriptRunnerTest, ATonePassesForItsFrequencyAndLength) {
@@ -184,7 +192,7 @@ TEST(ScriptRunnerTest, ATonePassesForItsFrequencyAndLength) {
       pc.NoSound();
       Idle(pc);
     });
-    EXPECT_EQ(s->report.str(), c.Report) << c.Script;
+    EXPECT_EQ(s->out.str(), c.Report) << c.Script;
   }
 }
 
@@ -193,29 +201,62 @@ TEST(ScriptRunnerTest, TheEndOfTheScriptSwitchesTheProgramOff) {
   EXPECT_TRUE(s->machine.SwitchedOff());
   EXPECT_GE(s->host.Now(), 50'000u);
   EXPECT_LT(s->host.Now(), 52'000u);
-  EXPECT_EQ(s->runner->Summary(), "0 passed, 0 failed");
-  EXPECT_EQ(s->runner->ExitStatus(), 0);
+  EXPECT_EQ(s->report.Summary(), "0 passed, 0 failed");
+  EXPECT_EQ(s->report.ExitStatus(), 0);
 
   auto empty = RunScript("# nothing to do\n", Idle);
   EXPECT_TRUE(empty->machine.SwitchedOff());
 }
 
-TEST(ScriptRunnerTest, ExpectEndedFailsWhileTheProgramRuns) {
-  auto s = RunScript("wait 10\nexpect ended", Idle);
-  EXPECT_EQ(s->report.str(),
-            "line 2: expected the program to have ended, but it is still running\n");
-  EXPECT_EQ(s->runner->ExitStatus(), 1);
-}
-
-TEST(ScriptRunnerTest, AProgramThatEndsDuringAWaitPassesExpectEnded) {
-  auto s = RunScript("key alt+x\nexpect ended\nexpect pixel 0 0 3", [](pc::Machine& pc) {
+// Ends on the first key, after `ms` of something it still shows (a button's flash, say).
+std::function<void(pc::Machine&)> EndsOnAKeyAfter(uint16_t ms) {
+  return [ms](pc::Machine& pc) {
     Paint(pc);
     while (!pc.KeyPressed()) {
     }
+    pc.Delay(ms);
+  };
+}
+
+TEST(ScriptRunnerTest, ExpectEndedWaitsForTheEndAndChecksTheStatus) {
+  const struct {
+    std::string Script;
+    uint16_t FlashMs;
+    int Status;
+    std::string Report;
+  } cases[] = {
+      {"key alt+x\nexpect ended", 0, 0, ""},
+      {"key alt+x\nexpect ended 0", 0, 0, ""},
+      {"key alt+x\nexpect ended", 0, 3,
+       "line 2: expected the program to end with status 0, it ended with status 3\n"},
+      {"key alt+x\nexpect ended 3", 0, 3, ""},
+      {"key alt+x\nexpect ended 255", 0, 0,
+       "line 2: expected the program to end with status 255, it ended with status 0\n"},
+      // Waits after the end pass: there is nothing left to run.
+      {"key alt+x\nwait 300\nexpect ended\nwait 10", 0, 0, ""},
+      // The end comes during the wait of `expect ended`, after the key's 30 ms.
+      {"key alt+x\nexpect ended", 200, 0, ""},
+      {"key alt+x\nexpect ended\nexpect pixel 0 0 3", 4900, 0, ""},
+      {"wait 10\nexpect ended", 0, 0,
+       "line 2: expected the program to end within 5000 ms, but it is still running\n"},
+      {"key alt+x\nexpect ended", 5100, 0,
+       "line 2: expected the program to end within 5000 ms, but it is still running\n"},
+  };
+  for (const auto& c : cases) {
+    auto s = RunScript(c.Script, EndsOnAKeyAfter(c.FlashMs), c.Status);
+    EXPECT_EQ(s->out.str(), c.Report) << c.Script;
+    EXPECT_EQ(s->report.ExitStatus(), c.Report.empty() ? 0 : 1) << c.Script;
+  }
+}
+
+TEST(ScriptRunnerTest, AnExpectEndedThatTimesOutLetsTheScriptGoOn) {
+  auto s = RunScript("wait 10\nexpect ended\nexpect pixel 0 0 3\nwait 10", [](pc::Machine& pc) {
+    Paint(pc);
+    Idle(pc);
   });
-  EXPECT_FALSE(s->machine.SwitchedOff());
-  EXPECT_EQ(s->report.str(), "");
-  EXPECT_EQ(s->runner->Summary(), "2 passed, 0 failed");
+  EXPECT_EQ(s->report.Summary(), "1 passed, 1 failed");
+  EXPECT_GE(s->host.Now(), 5'020'000u);
+  EXPECT_LT(s->host.Now(), 5'030'000u);
 }
 
 TEST(ScriptRunnerTest, InputLeftAfterTheProgramEndedFailsOnceAndTheRestIsJudged) {
@@ -231,10 +272,43 @@ TEST(ScriptRunnerTest, InputLeftAfterTheProgramEndedFailsOnceAndTheRestIsJudged)
         Paint(pc);
         pc.Delay(20);
       });
-  EXPECT_EQ(s->report.str(),
-            "line 3: the program ended before the script did\n"
+  EXPECT_EQ(s->out.str(),
+            "line 3: the program ended at line 2, before the script did\n"
             "line 5: expected colour 3 at (10, 20), found 5\n");
-  EXPECT_EQ(s->runner->Summary(), "2 passed, 2 failed");
+  EXPECT_EQ(s->report.Summary(), "2 passed, 2 failed");
+}
+
+TEST(ScriptRunnerTest, TheLineTheProgramEndedInIsNotAFailure) {
+  // "a" ends the program: the rest of the text is not typed, and no later line drives it.
+  auto s = RunScript("type abc\nexpect ended\nwait 100\nexpect pixel 0 0 3\nmove 1 1",
+                     EndsOnAKeyAfter(0));
+  EXPECT_EQ(s->out.str(), "line 5: the program ended at line 1, before the script did\n");
+  auto early = RunScript("key a\nexpect ended", [](pc::Machine&) {});
+  EXPECT_EQ(early->out.str(), "line 1: the program ended before the script began\n");
+}
+
+TEST(ScriptRunnerTest, TheFirstFailureSavesTheScreen) {
+  auto s = std::make_unique<Session>();
+  s->failureShots = ::testing::TempDir() + "runner-failure";
+  const std::string file = s->failureShots + "-line-2.png";
+  std::remove(file.c_str());
+  s->Run("wait 10\nexpect pixel 0 0 4\nexpect pixel 0 0 5\n", [](pc::Machine& pc) {
+    Paint(pc);
+    Idle(pc);
+  });
+  EXPECT_EQ(s->out.str(), "line 2: expected colour 4 at (0, 0), found 3 (the screen is in " + file +
+                              ")\nline 3: expected colour 5 at (0, 0), found 3\n");
+  const std::optional<ReadBack> shot = ReadPng(file);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->Pixels[20 * 640 + 10], 5);
+  EXPECT_FALSE(ReadPng(s->failureShots + "-line-3.png"));
+
+  auto unsaved = std::make_unique<Session>();
+  unsaved->failureShots = "no-such-folder/x";
+  unsaved->Run("wait 10\nexpect pixel 0 0 4\n", Paint);
+  EXPECT_EQ(unsaved->out.str(),
+            "line 2: expected colour 4 at (0, 0), found 3 (the screen could not be saved: cannot "
+            "write no-such-folder/x-line-2.png: No such file or directory)\n");
 }
 
 TEST(ScriptRunnerTest, AWrongLineReachedInTheRunSwitchesTheProgramOffAndIsThrown) {
@@ -258,7 +332,7 @@ TEST(ScriptRunnerTest, AWrongLineReachedInTheRunSwitchesTheProgramOffAndIsThrown
   EXPECT_TRUE(unwound);
   EXPECT_TRUE(s->machine.SwitchedOff());
   EXPECT_GE(s->host.Now(), 20'000u);
-  EXPECT_EQ(s->report.str(), "line 2: expected colour 4 at (0, 0), found 3\n");
+  EXPECT_EQ(s->out.str(), "line 2: expected colour 4 at (0, 0), found 3\n");
 }
 
 TEST(ScriptRunnerTest, TheScriptCopiesOnTheDesktopAndChecksItsClipboard) {
@@ -281,8 +355,8 @@ TEST(ScriptRunnerTest, TheScriptCopiesOnTheDesktopAndChecksItsClipboard) {
           pc.KeyPressed();
         }
       });
-  EXPECT_EQ(s->report.str(), "line 3: expected the clipboard to hold \"abc \", it holds \"abc\"\n");
-  EXPECT_EQ(s->runner->Summary(), "3 passed, 1 failed");
+  EXPECT_EQ(s->out.str(), "line 3: expected the clipboard to hold \"abc \", it holds \"abc\"\n");
+  EXPECT_EQ(s->report.Summary(), "3 passed, 1 failed");
   EXPECT_EQ(taken, (std::vector<std::string>{"caf\x82 au lait", ""}));
 }
 
@@ -293,8 +367,8 @@ TEST(ScriptRunnerTest, TheClipboardIsJudgedAfterTheProgramEndedButNotCopiedTo) {
                        }
                        pc.PutClipboard("bye");
                      });
-  EXPECT_EQ(s->report.str(), "line 3: the program ended before the script did\n");
-  EXPECT_EQ(s->runner->Summary(), "2 passed, 1 failed");
+  EXPECT_EQ(s->out.str(), "line 3: the program ended at line 1, before the script did\n");
+  EXPECT_EQ(s->report.Summary(), "2 passed, 1 failed");
 }
 
 TEST(ScriptRunnerTest, AShotSavesScreenMemoryWithThePaletteInForce) {
@@ -305,9 +379,8 @@ TEST(ScriptRunnerTest, AShotSavesScreenMemoryWithThePaletteInForce) {
     for (uint8_t c : {63, 0, 0}) pc.Out(pc::Vga::kDacData, c);
     Idle(pc);
   });
-  EXPECT_EQ(s->report.str(),
-            "line 3: cannot write no-such-folder/x.png: No such file or directory\n");
-  EXPECT_EQ(s->runner->Summary(), "0 passed, 1 failed");
+  EXPECT_EQ(s->out.str(), "line 3: cannot write no-such-folder/x.png: No such file or directory\n");
+  EXPECT_EQ(s->report.Summary(), "0 passed, 1 failed");
 
   const std::optional<ReadBack> shot = ReadPng(file);
   ASSERT_TRUE(shot);

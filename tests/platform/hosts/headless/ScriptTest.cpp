@@ -68,6 +68,7 @@ TEST(ScriptTest, EachCommandGivesItsSteps) {
       {"expect rect 0 0 639 479 3", {step::ExpectRect{{0, 0, 639, 479}, 3}}},
       {"expect tone 600 100", {step::ExpectTone{600, 100}}},
       {"expect ended", {step::ExpectEnded{}}},
+      {"expect ended 3", {step::ExpectEnded{3}}},
       // The clipboard's text is the rest of the line after one space, exactly as written.
       {"clipboard Hello, world", {step::Clipboard{"Hello, world"}}},
       {"  clipboard  two  # not a comment \r", {step::Clipboard{" two  # not a comment "}}},
@@ -132,7 +133,9 @@ TEST(ScriptTest, TheFirstWrongLineIsReportedWithItsNumber) {
       {"expect rect 5 0 4 0 1", "line 1: the rectangle has its corners the wrong way round"},
       {"expect tone 0 100", "line 1: frequency 0 is outside 1..65535"},
       {"expect tone 600", "line 1: \"expect tone\" needs 2 arguments, got 1"},
-      {"expect ended now", "line 1: \"expect ended\" needs 0 arguments, got 1"},
+      {"expect ended now", "line 1: \"now\" is not a number"},
+      {"expect ended 1 2", "line 1: \"expect ended\" needs 0 or 1 arguments, got 2"},
+      {"expect ended 256", "line 1: status 256 is outside 0..255"},
       {"wait 1\nbogus\nworse", "line 2: unknown command \"bogus\""},
   };
   for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.Script), c.Error) << c.Script;
