@@ -28,7 +28,8 @@ using namespace headless;
 
 bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-// Words are what lies between blanks before a comment; Rest is the text after the first word.
+// Words are what lies between blanks before a comment (the key that `key` names may be `#`);
+// the verbatim text after the first word is the line's own, or the line is wrong.
 void CheckLine(std::string_view text) {
   std::vector<Step> steps;
   const ScriptLine line(1, text, steps);
@@ -38,14 +39,24 @@ void CheckLine(std::string_view text) {
     if (w.empty()) Fail("an empty word", 1);
     for (const char c : w)
       if (Blank(c)) Fail("a blank inside a word", 1);
-    if (w.front() == '#') Fail("a comment read as a word", 1);
+    if (w.front() == '#' && !(i == 1 && line.Word(0) == "key")) Fail("a comment read as a word", 1);
     // Every word is a piece of the line itself.
     if (w.data() < text.data() || w.data() + w.size() > text.data() + text.size())
       Fail("a word outside the line", 1);
   }
-  const std::string_view rest = line.Rest();
-  if (!rest.empty() && (Blank(rest.front()) || Blank(rest.back()))) Fail("Rest() not trimmed", 1);
-  if (line.Size() <= 1 && !rest.empty()) Fail("Rest() without a second word", 1);
+  if (!line.Empty()) {
+    try {
+      // It lies after the first word, up to the line's end less the CR of a CRLF line end.
+      const std::string_view v = line.Verbatim(0);
+      const std::size_t at = static_cast<std::size_t>(v.data() - text.data());
+      const std::size_t end = text.size() - (text.ends_with('\r') ? 1 : 0);
+      const std::size_t after =
+          static_cast<std::size_t>(line.Word(0).data() - text.data()) + line.Word(0).size();
+      if (!v.empty() && (at <= after || at + v.size() > end))
+        Fail("verbatim text outside the rest of the line", 1);
+    } catch (const ScriptError&) {
+    }
+  }
   if (!steps.empty()) Fail("reading a line added steps", 1);
 }
 
@@ -72,6 +83,12 @@ void CheckStep(const Step& s) {
         }
         if constexpr (std::is_same_v<A, step::ExpectTone>) {
           if (a.Hz == 0) Fail("a tone of 0 Hz", s.Line);
+        }
+        if constexpr (std::is_same_v<A, step::Time>) {
+          if (a.Hundredths >= 24u * 60 * 60 * 100) Fail("a time past midnight", s.Line);
+        }
+        if constexpr (std::is_same_v<A, step::ExpectEnded>) {
+          if (a.Status < 0 || a.Status > 255) Fail("an exit status outside 0..255", s.Line);
         }
         if constexpr (std::is_same_v<A, step::Shot>) {
           if (a.File.empty()) Fail("a shot without a file", s.Line);

@@ -45,8 +45,14 @@ class HeadlessHost : public pc::Host {
   uint64_t FrameInterval() const override { return 0; }
   void Tone(uint16_t hz) override;
   void WarpPointer(int, int) override {}
-  // Noon of a fixed day, plus virtual time: random placements repeat from run to run.
+  // Noon, or the time set, plus the virtual time since: random placements repeat from run to
+  // run.
   pc::DayTime TimeOfDay() override;
+  // The time of day is `hundredths` since midnight now.
+  void SetTimeOfDay(uint32_t hundredths) {
+    dayStart_ = hundredths;
+    daySetAt_ = now_;
+  }
 
   void SetClipboard(const std::string& text) override {
     clipboard_ = text;
@@ -67,6 +73,8 @@ class HeadlessHost : public pc::Host {
   void RunDriver(pc::Machine& pc);
 
   uint64_t now_ = 0;
+  uint64_t dayStart_ = 12 * 360'000;  // the time of day at daySetAt_, in hundredths
+  uint64_t daySetAt_ = 0;
   Driver* driver_ = nullptr;
   std::vector<ToneSpan> tones_;  // the last one open (End unset) while the speaker sounds
   bool sounding_ = false;

@@ -82,8 +82,9 @@ void KeyCommand(const ScriptLine& l) {
 }
 
 void Type(const ScriptLine& l) {
-  if (l.Rest().empty()) l.Fail("\"type\" needs text");
-  for (char c : l.Rest()) {
+  const std::string_view text = l.Verbatim(0);
+  if (text.empty()) l.Fail("\"type\" needs text");
+  for (char c : text) {
     const std::optional<Key> key = KeyNames::Find(c == ' ' ? "space" : std::string_view(&c, 1));
     if (!key) l.Fail("no key types " + Describe(c));
     Keystroke(l, *key);
@@ -112,6 +113,23 @@ std::string ClipboardText(const ScriptLine& l, std::size_t index) {
 }
 
 void Clipboard(const ScriptLine& l) { l.Add(step::Clipboard{ClipboardText(l, 0)}); }
+
+// "HH:MM:SS.hh", two digits each.
+void Time(const ScriptLine& l) {
+  l.Arguments("time", 1, 1, 1);
+  const std::string_view t = l.Word(1);
+  const auto digits = [&](std::size_t at) {
+    return t[at] >= '0' && t[at] <= '9' && t[at + 1] >= '0' && t[at + 1] <= '9'
+               ? uint32_t(t[at] - '0') * 10 + uint32_t(t[at + 1] - '0')
+               : 100;
+  };
+  const bool shaped = t.size() == 11 && t[2] == ':' && t[5] == ':' && t[8] == '.';
+  const uint32_t h = shaped ? digits(0) : 100, m = shaped ? digits(3) : 100,
+                 s = shaped ? digits(6) : 100, hh = shaped ? digits(9) : 100;
+  if (h > 23 || m > 59 || s > 59 || hh > 99)
+    l.Fail(ScriptLine::Quoted(t) + " is not a time of day HH:MM:SS.hh");
+  l.Add(step::Time{((h * 60 + m) * 60 + s) * 100 + hh});
+}
 
 void Shot(const ScriptLine& l) {
   l.Arguments("shot", 1, 1, 1);
@@ -151,7 +169,7 @@ struct Command {
   void (*Parse)(const ScriptLine&);
 };
 
-constexpr std::array<Command, 12> kCommands{{
+constexpr std::array<Command, 13> kCommands{{
     {"wait", Wait},
     {"move", Move},
     {"down", Down},
@@ -164,6 +182,7 @@ constexpr std::array<Command, 12> kCommands{{
     {"clipboard", Clipboard},
     {"shot", Shot},
     {"expect", Expect},
+    {"time", Time},
 }};
 
 void ParseWords(const ScriptLine& line) {
@@ -187,6 +206,12 @@ std::optional<Step> Script::Next() {
     taken_ = 0;
     try {
       ParseLine(++number_, text_, steps_);
+      for (const Step& s : steps_) {
+        const bool time = std::holds_alternative<step::Time>(s.Does);
+        if (time && begun_)
+          throw ScriptError(number_, "\"time\" must come before every other line");
+        begun_ = begun_ || !time;
+      }
     } catch (const ScriptError&) {
       steps_.clear();  // a wrong line gives none of its steps
       throw;
@@ -196,11 +221,8 @@ std::optional<Step> Script::Next() {
 }
 
 void Script::Check(std::istream& in) {
-  std::string text;
-  std::vector<Step> steps;
-  for (int number = 1; std::getline(in, text); ++number) {
-    steps.clear();
-    ParseLine(number, text, steps);
+  Script script(in);
+  while (script.Next()) {
   }
 }
 

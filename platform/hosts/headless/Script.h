@@ -12,7 +12,8 @@ namespace headless {
 
 // A script read as a stream: the steps of its lines in order, each line parsed when the run
 // reaches it, so a script of any length takes the memory of one line. One command a line, blank
-// lines and comments ignored (see ScriptLine for how a line splits into words).
+// lines and comments ignored (see ScriptLine for how a line splits into words). `time` lines
+// come before every other line.
 class Script {
  public:
   // Reads from `in`, which must outlive the script.
@@ -33,6 +34,7 @@ class Script {
   int number_ = 0;           // its number
   std::vector<Step> steps_;  // its steps
   std::size_t taken_ = 0;    // how many of them Next has given
+  bool begun_ = false;       // a line other than `time` has been read
 };
 
 }  // namespace headless

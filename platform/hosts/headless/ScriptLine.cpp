@@ -13,13 +13,6 @@ constexpr long long kMaxMs = 24LL * 60 * 60 * 1000;  // a day of virtual time is
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-std::string_view StripComment(std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '#' && (i == 0 || IsBlank(text[i - 1]))) return text.substr(0, i);
-  }
-  return text;
-}
-
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
@@ -41,9 +34,15 @@ std::vector<std::string_view> SplitWords(std::string_view text) {
 
 ScriptLine::ScriptLine(int number, std::string_view text, std::vector<Step>& out)
     : number_(number), text_(text), out_(out) {
-  text = Trim(StripComment(text));
   words_ = SplitWords(text);
-  if (!words_.empty()) rest_ = Trim(text.substr(words_[0].size()));
+  // The comment is every word from the first that begins with `#`.
+  const std::size_t keyName = !words_.empty() && words_[0] == "key" ? 1 : words_.size();
+  for (std::size_t i = 0; i < words_.size(); ++i) {
+    if (words_[i].front() == '#' && i != keyName) {
+      words_.resize(i);
+      break;
+    }
+  }
 }
 
 std::string_view ScriptLine::Verbatim(std::size_t index) const {

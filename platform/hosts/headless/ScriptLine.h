@@ -13,8 +13,9 @@ namespace headless {
 // One line of a script being parsed: its words, and the steps it adds to the script. Every
 // accessor checks what it reads and throws ScriptError, naming the line, when it is wrong.
 //
-// A `#` that begins a word starts a comment, so `type C#` still types both characters. Words are
-// separated by blanks; Rest() keeps the blanks inside the text after the command.
+// Words are separated by blanks. A `#` that begins a word (at the start of the line or after a
+// blank) starts a comment, except as the key that `key` names: `key #` is the key `#`. The text
+// of `type` and `clipboard` is taken verbatim (see Verbatim), comment marks and all.
 class ScriptLine {
  public:
   // `text` must outlive the line; `out` receives its steps.
@@ -23,8 +24,6 @@ class ScriptLine {
   bool Empty() const { return words_.empty(); }
   std::size_t Size() const { return words_.size(); }
   std::string_view Word(std::size_t index) const { return words_[index]; }
-  // The text after the command and its blanks, trailing blanks cut.
-  std::string_view Rest() const { return rest_; }
   // The text after word `index` and one space, exactly as written: blanks and `#` are part of
   // it, only the CR of a CRLF line end is not. Empty when the line ends at the word.
   std::string_view Verbatim(std::size_t index) const;
@@ -49,7 +48,6 @@ class ScriptLine {
   int number_;
   std::string_view text_;  // the whole line as written
   std::vector<std::string_view> words_;
-  std::string_view rest_;
   std::vector<Step>& out_;
 };
 

@@ -34,7 +34,7 @@ void ScriptRunner::Run(pc::Machine& pc, uint64_t now) {
     }
     std::optional<Step> s;
     try {
-      s = script_.Next();
+      s = Take();
     } catch (const ScriptError& e) {
       error_ = e;  // thrown again once the program is off and unwound
     }
@@ -62,12 +62,21 @@ void ScriptRunner::RunProgram(pc::Machine& pc, const std::function<int()>& progr
     ~Attachment() { Host.SetDriver(nullptr); }
   } attachment{host_};
   host_.SetDriver(this);
+  for (ahead_ = script_.Next(); ahead_ && std::holds_alternative<step::Time>(ahead_->Does);
+       ahead_ = script_.Next()) {
+    host_.SetTimeOfDay(std::get<step::Time>(ahead_->Does).Hundredths);
+  }
   try {
     status_ = program();
   } catch (const pc::PowerOff&) {
   }
   if (error_) throw *error_;
   FinishAfterEnd(pc);
+}
+
+std::optional<Step> ScriptRunner::Take() {
+  if (ahead_) return std::exchange(ahead_, std::nullopt);
+  return script_.Next();
 }
 
 void ScriptRunner::Execute(pc::Machine& pc, const Step& s, uint64_t now) {
@@ -122,7 +131,7 @@ void ScriptRunner::FinishAfterEnd(pc::Machine& pc) {
   const int endedAt = lastLine_;
   if (awaitingEnd_) Judge(pc, *std::exchange(awaitingEnd_, std::nullopt), host_.Now());
   bool reported = false;
-  while (const std::optional<Step> s = script_.Next()) {
+  while (const std::optional<Step> s = Take()) {
     if (!DrivesProgram(s->Does)) {
       Judge(pc, *s, host_.Now());
     } else if (s->Line != endedAt && !std::holds_alternative<step::Wait>(s->Does) && !reported) {

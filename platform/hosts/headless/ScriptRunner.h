@@ -37,12 +37,15 @@ class ScriptRunner : public HeadlessHost::Driver {
   void Run(pc::Machine& pc, uint64_t now) override;
   uint64_t NextTime() const override;
 
-  // Calls `program` with the runner driving the host, until the program returns (its status
+  // Sets the time of day of the script's `time` lines, then calls `program` with the runner
+  // driving the host, until the program returns (its status
   // is what `expect ended` checks) or is switched off, then runs the steps it left. Throws
   // ScriptError for a wrong line.
   void RunProgram(pc::Machine& pc, const std::function<int()>& program);
 
  private:
+  // The next step of the script, the one read ahead first.
+  std::optional<Step> Take();
   void Execute(pc::Machine& pc, const Step& s, uint64_t now);
   void Drive(pc::Machine& pc, const Action& a, uint64_t now);
   void Judge(pc::Machine& pc, const Step& s, uint64_t now);
@@ -56,6 +59,7 @@ class ScriptRunner : public HeadlessHost::Driver {
   std::string failureShots_;
   Expectations expectations_;
   ScriptKeyboard keyboard_;
+  std::optional<Step> ahead_;         // read before the program started
   std::optional<ScriptError> error_;  // the wrong line that stopped the run
   std::optional<Step> awaitingEnd_;   // an `expect ended` waiting until due_ for the end
   uint64_t due_ = 0;                  // when the next step may run: the end of the last wait

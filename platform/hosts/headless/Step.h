@@ -64,6 +64,10 @@ struct ExpectClipboard {
   std::string Text;  // UTF-8
   friend bool operator==(const ExpectClipboard&, const ExpectClipboard&) = default;
 };
+struct Time {
+  uint32_t Hundredths;  // since midnight
+  friend bool operator==(const Time&, const Time&) = default;
+};
 struct ExpectEnded {
   int Status = 0;  // what the program returned
   friend bool operator==(const ExpectEnded&, const ExpectEnded&) = default;
@@ -74,7 +78,7 @@ struct ExpectEnded {
 using Action =
     std::variant<step::Wait, step::Move, step::Button, step::Press, step::Hold, step::Let,
                  step::Clipboard, step::Shot, step::ExpectPixel, step::ExpectRect, step::ExpectTone,
-                 step::ExpectClipboard, step::ExpectEnded>;
+                 step::ExpectClipboard, step::ExpectEnded, step::Time>;
 
 // One step and the script line it comes from.
 struct Step {
@@ -84,7 +88,8 @@ struct Step {
 };
 
 // Waits and input, a copy on the desktop among it, drive the program; the other steps only judge
-// what it did, so they still make sense once it has ended.
+// what it did, so they still make sense once it has ended. A time of day is set before the
+// program starts.
 inline bool DrivesProgram(const Action& a) {
   return std::holds_alternative<step::Wait>(a) || std::holds_alternative<step::Move>(a) ||
          std::holds_alternative<step::Button>(a) || std::holds_alternative<step::Press>(a) ||

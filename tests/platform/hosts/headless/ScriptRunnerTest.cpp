@@ -196,6 +196,34 @@ TEST(ScriptRunnerTest, ATonePassesForItsFrequencyAndLength) {
   }
 }
 
+TEST(ScriptRunnerTest, TimeSetsTheTimeOfDayTheProgramStartsWith) {
+  const struct {
+    std::string Script;
+    pc::DayTime Start;
+  } cases[] = {
+      {"wait 10", {12, 0, 0, 0}},
+      {"time 09:05:01.25\nwait 10", {9, 5, 1, 25}},
+      {"# recorded\ntime 01:00:00.00\ntime 23:59:59.99\nwait 30", {23, 59, 59, 99}},
+  };
+  for (const auto& c : cases) {
+    pc::DayTime start, later;
+    auto s = RunScript(c.Script, [&](pc::Machine& pc) {
+      start = pc.GetTime();
+      pc.Delay(20);
+      later = pc.GetTime();
+      Idle(pc);
+    });
+    EXPECT_EQ(start.Hour, c.Start.Hour) << c.Script;
+    EXPECT_EQ(start.Minute, c.Start.Minute) << c.Script;
+    EXPECT_EQ(start.Second, c.Start.Second) << c.Script;
+    EXPECT_EQ(start.Hundredths, c.Start.Hundredths) << c.Script;
+    // The clock runs on with virtual time, past midnight too.
+    if (c.Start.Hour != 23) continue;
+    EXPECT_EQ(later.Hour, 0);
+    EXPECT_EQ(later.Hundredths, 1);
+  }
+}
+
 TEST(ScriptRunnerTest, TheEndOfTheScriptSwitchesTheProgramOff) {
   auto s = RunScript("wait 50", Idle);
   EXPECT_TRUE(s->machine.SwitchedOff());

@@ -58,9 +58,20 @@ TEST(ScriptTest, EachCommandGivesItsSteps) {
       {"key esc", {Press(27, 0x01), kKeyGap}},
       {"key alt+x", {Press(0, 0x2D, Modifier::Alt), kKeyGap}},
       {"type Hi", {Press('H', 0x23), kKeyGap, Press('i', 0x17), kKeyGap}},
-      {"type  a b  ",
-       {Press('a', 0x1E), kKeyGap, Press(' ', 0x39), kKeyGap, Press('b', 0x30), kKeyGap}},
-      {"type C# # then a comment", {Press('C', 0x2E), kKeyGap, Press('#', 0x04), kKeyGap}},
+      // The text is the rest of the line after one space, exactly: blanks and `#` included.
+      {"type  a ",
+       {Press(' ', 0x39), kKeyGap, Press('a', 0x1E), kKeyGap, Press(' ', 0x39), kKeyGap}},
+      {"type C #1\r",
+       {Press('C', 0x2E), kKeyGap, Press(' ', 0x39), kKeyGap, Press('#', 0x04), kKeyGap,
+        Press('1', 0x02), kKeyGap}},
+      {"type # not a comment", {}},  // filled in below
+      // `key #` is the key `#`; a comment may follow it.
+      {"key #", {Press('#', 0x04), kKeyGap}},
+      {"key # # the hash key", {Press('#', 0x04), kKeyGap}},
+      {"key b #b", {Press('b', 0x30), kKeyGap}},
+      {"time 00:00:00.00", {step::Time{0}}},
+      {"time 23:59:59.99", {step::Time{8'639'999}}},
+      {"time 12:34:56.78 # the recorder's first line", {step::Time{4'529'678}}},
       {"hold lshift", {step::Hold{Modifier::LeftShift}}},
       {"let alt", {step::Let{Modifier::Alt}}},
       {"shot screens/first.png", {step::Shot{"screens/first.png"}}},
@@ -81,8 +92,43 @@ TEST(ScriptTest, EachCommandGivesItsSteps) {
       {"\twait 5\t# blanks and a comment\r", {step::Wait{5}}},
   };
   for (const auto& c : cases) {
+    if (c.Steps.empty()) continue;
     EXPECT_EQ(Parse(c.Line), Line1(c.Steps)) << c.Line;
   }
+  // "Issue #42": nine keystrokes, the `#` and what follows it among them.
+  const std::vector<Step> issue = Parse("type Issue #42");
+  std::string typed;
+  for (std::size_t i = 0; i < issue.size(); i += 2) {
+    typed += static_cast<char>(std::get<step::Press>(issue[i].Does).Pressed.Ch);
+  }
+  EXPECT_EQ(typed, "Issue #42");
+  EXPECT_EQ(Parse("type # not a comment").size(), 2 * std::string("# not a comment").size());
+}
+
+TEST(ScriptTest, ARecordingParses) {
+  // What the window's recorder writes: the time of day first, then input and shots.
+  const std::vector<Step> steps = Parse(
+      "time 09:05:01.25\n"
+      "wait 417\n"
+      "move 330 160\n"
+      "down left\n"
+      "wait 96\n"
+      "up left\n"
+      "down right\n"
+      "up right\n"
+      "key alt+x\n"
+      "key #\n"
+      "type Issue #42 \n"
+      "hold lshift\n"
+      "let lshift\n"
+      "shot window-1.png\n");
+  ASSERT_EQ(steps.size(), 1u + 7 + 2 + 2 + 2 * 10 + 3);
+  EXPECT_EQ(steps[0], (Step{1, step::Time{((9 * 60 + 5) * 60 + 1) * 100 + 25}}));
+  EXPECT_EQ(steps[3], (Step{4, step::Button{1, true}}));
+  EXPECT_EQ(steps[6], (Step{7, step::Button{2, true}}));
+  EXPECT_EQ(steps[10], (Step{10, Press('#', 0x04)}));
+  EXPECT_EQ(steps[30], (Step{11, Press(' ', 0x39)}));
+  EXPECT_EQ(steps.back(), (Step{14, step::Shot{"window-1.png"}}));
 }
 
 TEST(ScriptTest, StepsKeepTheLineTheyCameFromPastBlanksAndComments) {
@@ -104,11 +150,25 @@ TEST(ScriptTest, TheFirstWrongLineIsReportedWithItsNumber) {
       {"down left right", "line 1: \"down\" needs 0 or 1 arguments, got 2"},
       {"down thumb", "line 1: unknown button \"thumb\""},
       {"key", "line 1: \"key\" needs 1 argument, got 0"},
-      {"key #", "line 1: \"key\" needs 1 argument, got 0"},  // a # word starts a comment
+      {"key # b", "line 1: \"key\" needs 1 argument, got 2"},
       {"key a b", "line 1: \"key\" needs 1 argument, got 2"},
       {"key foo", "line 1: unknown key \"foo\""},
       {"key alt+1", "line 1: unknown key \"alt+1\""},
       {"type", "line 1: \"type\" needs text"},
+      {"type ", "line 1: \"type\" needs text"},
+      {"type\tabc", "line 1: \"type\" needs one space before its text"},
+      {"wait 5 #1\nwait 5#1", "line 2: \"5#1\" is not a number"},
+      {"time", "line 1: \"time\" needs 1 argument, got 0"},
+      {"time 24:00:00.00", "line 1: \"24:00:00.00\" is not a time of day HH:MM:SS.hh"},
+      {"time 12:60:00.00", "line 1: \"12:60:00.00\" is not a time of day HH:MM:SS.hh"},
+      {"time 12:00:60.00", "line 1: \"12:00:60.00\" is not a time of day HH:MM:SS.hh"},
+      {"time 12:00:00", "line 1: \"12:00:00\" is not a time of day HH:MM:SS.hh"},
+      {"time 1:00:00.000", "line 1: \"1:00:00.000\" is not a time of day HH:MM:SS.hh"},
+      {"time 12-00-00.00", "line 1: \"12-00-00.00\" is not a time of day HH:MM:SS.hh"},
+      {"time 12:0a:00.00", "line 1: \"12:0a:00.00\" is not a time of day HH:MM:SS.hh"},
+      // Only blank lines, comments and other `time` lines may stand before it.
+      {"# a recording\n\ntime 12:00:00.00\ntime 13:00:00.00\nwait 1\ntime 14:00:00.00",
+       "line 6: \"time\" must come before every other line"},
       {"type caf\xC3\xA9", "line 1: no key types byte 0xC3"},
       {"hold a", "line 1: cannot hold \"a\": only lshift, rshift, ctrl and alt"},
       {"let shift", "line 1: cannot hold \"shift\": only lshift, rshift, ctrl and alt"},
