@@ -64,7 +64,6 @@ TEST(ScriptTest, EachCommandGivesItsSteps) {
       {"type C #1\r",
        {Press('C', 0x2E), kKeyGap, Press(' ', 0x39), kKeyGap, Press('#', 0x04), kKeyGap,
         Press('1', 0x02), kKeyGap}},
-      {"type # not a comment", {}},  // filled in below
       // `key #` is the key `#`; a comment may follow it.
       {"key #", {Press('#', 0x04), kKeyGap}},
       {"key # # the hash key", {Press('#', 0x04), kKeyGap}},
@@ -92,7 +91,6 @@ TEST(ScriptTest, EachCommandGivesItsSteps) {
       {"\twait 5\t# blanks and a comment\r", {step::Wait{5}}},
   };
   for (const auto& c : cases) {
-    if (c.Steps.empty()) continue;
     EXPECT_EQ(Parse(c.Line), Line1(c.Steps)) << c.Line;
   }
   // "Issue #42": nine keystrokes, the `#` and what follows it among them.
@@ -119,16 +117,18 @@ TEST(ScriptTest, ARecordingParses) {
       "key alt+x\n"
       "key #\n"
       "type Issue #42 \n"
+      "type #\n"
       "hold lshift\n"
       "let lshift\n"
       "shot window-1.png\n");
-  ASSERT_EQ(steps.size(), 1u + 7 + 2 + 2 + 2 * 10 + 3);
+  ASSERT_EQ(steps.size(), 1u + 7 + 2 + 2 + 2 * 10 + 2 + 3);
   EXPECT_EQ(steps[0], (Step{1, step::Time{((9 * 60 + 5) * 60 + 1) * 100 + 25}}));
   EXPECT_EQ(steps[3], (Step{4, step::Button{1, true}}));
   EXPECT_EQ(steps[6], (Step{7, step::Button{2, true}}));
   EXPECT_EQ(steps[10], (Step{10, Press('#', 0x04)}));
   EXPECT_EQ(steps[30], (Step{11, Press(' ', 0x39)}));
-  EXPECT_EQ(steps.back(), (Step{14, step::Shot{"window-1.png"}}));
+  EXPECT_EQ(steps[32], (Step{12, Press('#', 0x04)}));
+  EXPECT_EQ(steps.back(), (Step{15, step::Shot{"window-1.png"}}));
 }
 
 TEST(ScriptTest, StepsKeepTheLineTheyCameFromPastBlanksAndComments) {
