@@ -118,10 +118,11 @@ void Clipboard(const ScriptLine& l) { l.Add(step::Clipboard{ClipboardText(l, 0)}
 void Time(const ScriptLine& l) {
   l.Arguments("time", 1, 1, 1);
   const std::string_view t = l.Word(1);
-  const auto digits = [&](std::size_t at) {
-    return t[at] >= '0' && t[at] <= '9' && t[at + 1] >= '0' && t[at + 1] <= '9'
-               ? uint32_t(t[at] - '0') * 10 + uint32_t(t[at + 1] - '0')
-               : 100;
+  // The two digits at `at`, or 100, outside every field's range, when they are not digits.
+  const auto digits = [&](std::size_t at) -> uint32_t {
+    const auto digit = [&](std::size_t i) { return t[i] >= '0' && t[i] <= '9'; };
+    if (!digit(at) || !digit(at + 1)) return 100;
+    return static_cast<uint32_t>((t[at] - '0') * 10 + (t[at + 1] - '0'));
   };
   const bool shaped = t.size() == 11 && t[2] == ':' && t[5] == ':' && t[8] == '.';
   const uint32_t h = shaped ? digits(0) : 100, m = shaped ? digits(3) : 100,
