@@ -17,9 +17,10 @@ the script that failed.
 
 `memory` runs calm storms (no Alt+X, none of the keys that end a demo by itself) of N and 10 N
 events and compares their peak resident memory: the program's and the host's state must not
-grow with the length of a run. Their runs measure between 4.0 and 4.2 MB whatever their length
-(a 640 x 480 screen, the fonts, the code); the default bound of 256 KB is twice the spread seen
-across seeds and lengths, and catches any growth of 30 bytes an event over 9,000 events.
+grow with the length of a run. Their runs measure between 4.0 and 4.3 MB whatever their length
+(a 640 x 480 screen, the fonts, the code), and one run's peak can lie 300 KB above another's of
+the same length; the default bound of 512 KB stays clear of that spread and still catches any
+growth of 60 bytes an event over 9,000 events.
 """
 import argparse
 import os
@@ -306,7 +307,7 @@ def main():
         p.add_argument("--work", help="the folder to run in (a new temporary one if absent)")
         p.add_argument("--timeout", type=int, default=300, help="seconds for one run")
         if name == "memory":
-            p.add_argument("--bound", type=int, default=256, help="KB")
+            p.add_argument("--bound", type=int, default=512, help="KB")
     args = parser.parse_args()
     return {"run": run, "memory": memory, "script": script}[args.command](args)
 
