@@ -68,16 +68,9 @@ pointer_at() {
   [ "$(xdotool getmouselocation 2>/dev/null | sed -n 's/^x:\([0-9]*\) y:\([0-9]*\) .*/\1,\2/p')" = \
     "$((X + $1)),$((Y + $2))" ]
 }
-found_screenshot() {
-  shot=$(ls windemo-????????-??????.png 2>/dev/null | head -n 1) && [ -n "$shot" ] &&
-    grep -q "saved" "$errors"
-}
 
-# "x,y" of the first pixel of the program's screen, row by row, in the active title bar's blue.
-first_blue() {
-  xwd -root -silent | convert xwd:- -crop "640x480+$X+$Y" -depth 8 txt:- |
-    grep -m 1 -i "$blue" | sed -n 's/^\([0-9]*,[0-9]*\):.*/\1/p'
-}
+# The first pixel of the active title bar's blue.
+first_blue() { first_pixel_in "$blue"; }
 
 case "${1:-}" in
   --inside) shift; inside "$@" ;;

@@ -72,10 +72,6 @@ screenshot() {
   rm -rf "$there"
   echo "ok: PrintScreen saved $shot, the headless shot byte for byte"
 }
-found_screenshot() {
-  shot=$(ls windemo-????????-??????.png 2>/dev/null | head -n 1) && [ -n "$shot" ] &&
-    grep -q "saved" "$errors"
-}
 
 # Alt+Enter fills the desktop and back with a window manager, and never reaches the program: as
 # Enter it would press the focused "Ok", which ends windemo.
@@ -179,11 +175,8 @@ smaller_window() {
 
 sized() { geometry && [ "$WIDTH" -eq "$1" ] && [ "$HEIGHT" -eq "$2" ]; }
 
-# "x,y" of the first pixel of the program's screen, row by row, in the active title bar's blue.
-first_blue() {
-  xwd -root -silent | convert xwd:- -crop "640x480+$X+$Y" -depth 8 txt:- |
-    grep -m 1 -i "$blue" | sed -n 's/^\([0-9]*,[0-9]*\):.*/\1/p'
-}
+# The first pixel of the active title bar's blue.
+first_blue() { first_pixel_in "$blue"; }
 
 case "${1:-}" in
   --inside) shift; inside "$@" ;;

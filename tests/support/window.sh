@@ -120,6 +120,20 @@ pixel() {
     sed -n 's/.*\(#[0-9A-Fa-f]\{6\}\).*/\1/p'
 }
 
+# "x,y" of the first pixel of the program's screen (640 x 480 at the window's corner), row by row,
+# in the colour $1.
+first_pixel_in() {
+  xwd -root -silent | convert xwd:- -crop "640x480+$X+$Y" -depth 8 txt:- |
+    grep -m 1 -i "$1" | sed -n 's/^\([0-9]*,[0-9]*\):.*/\1/p'
+}
+
+# Succeeds once a PrintScreen of the program has been saved in the current folder, and its
+# standard error has said so: sets shot to the file's name.
+found_screenshot() {
+  shot=$(ls "$(basename "$program")"-????????-??????.png 2>/dev/null | head -n 1) &&
+    [ -n "$shot" ] && grep -q "screenshot saved as $shot" "$errors"
+}
+
 # Waits for window pixel (x, y) to become the colour $3.
 expect_pixel() {
   deadline=$(($(date +%s) + patience))

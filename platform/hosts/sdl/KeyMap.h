@@ -8,19 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/pc/PcKey.h"
+
 namespace sdl {
 
-// One thing a PC keyboard sends: a make or break code to port 0x60, or a keystroke into the BIOS
-// buffer (`Ch` 0 for an extended key, read as 0 and then `Scan`).
-struct PcKey {
-  bool IsStroke = false;
-  uint8_t Ch = 0;
-  uint8_t Scan = 0;  // the port code, or the keystroke's scan code
-
-  static PcKey Port(uint8_t code) { return {false, 0, code}; }
-  static PcKey Stroke(uint8_t ch, uint8_t scan) { return {true, ch, scan}; }
-  friend bool operator==(const PcKey&, const PcKey&) = default;
-};
+using pc::PcKey;
 
 // Turns the host's key and text events into what a PC keyboard sends. Every key sends its make
 // code when pressed and its break code when let go. Characters come from text events only;

@@ -6,12 +6,9 @@
 #include <ostream>
 #include <string>
 
-namespace sdl {
+#include "tests/support/PcKeyPrint.h"
 
-void PrintTo(const PcKey& k, std::ostream* os) {
-  *os << (k.IsStroke ? "Stroke(" + std::to_string(k.Ch) + ", " : std::string("Port(")) << "0x"
-      << std::hex << int{k.Scan} << ")";
-}
+namespace sdl {
 
 namespace {
 

@@ -7,12 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace web {
+#include "tests/support/PcKeyPrint.h"
 
-void PrintTo(const PcKey& k, std::ostream* os) {
-  *os << (k.IsStroke ? "Stroke(" + std::to_string(k.Ch) + ", " : std::string("Port(")) << "0x"
-      << std::hex << int{k.Scan} << ")";
-}
+namespace web {
 
 namespace {
 
