@@ -45,12 +45,14 @@ Placement Place(const SourceGlyph& g, int baseline) {
 }
 
 bool RowInCell(Position row) { return row >= 0 && row < kCell; }
+bool InCell(Position row, Position column) { return RowInCell(row) && column < kCell; }
 
-// The ink's extent in cell coordinates, which may lie anywhere outside the cell. Right is that
-// of the rows kept: all of them, or with cropping only those in the cell.
+// The ink's extent in cell coordinates, which may lie anywhere outside the cell. InkRight is the
+// rightmost column of all the ink; Right that of the ink kept: all of it, or with cropping only
+// what lies in the cell.
 struct Extent {
   bool Blank = true, KeptBlank = true;
-  Position Top = 0, Bottom = 0, Right = 0;
+  Position Top = 0, Bottom = 0, Right = 0, InkRight = 0;
 };
 
 Extent InkExtent(const SourceGlyph& g, Placement at, bool crop) {
@@ -61,8 +63,9 @@ Extent InkExtent(const SourceGlyph& g, Placement at, bool crop) {
       const Position r = at.Row + row, k = at.Column + column;
       e.Top = e.Blank ? r : std::min(e.Top, r);
       e.Bottom = e.Blank ? r : std::max(e.Bottom, r);
+      e.InkRight = e.Blank ? k : std::max(e.InkRight, k);
       e.Blank = false;
-      if (crop && !RowInCell(r)) continue;
+      if (crop && !InCell(r, k)) continue;
       e.Right = e.KeptBlank ? k : std::max(e.Right, k);
       e.KeptBlank = false;
     }
@@ -82,7 +85,7 @@ FontData::Glyph Record(const SourceGlyph& g, Placement at, int advance) {
   FontData::Glyph record{};
   for (int row = 0; row < g.Height; ++row)
     for (int column = 0; column < g.Width; ++column)
-      if (g.InkAt(column, row) && RowInCell(at.Row + row))
+      if (g.InkAt(column, row) && InCell(at.Row + row, at.Column + column))
         record.Cell[static_cast<std::size_t>(kCell * (at.Row + row) + at.Column + column)] = 1;
   record.Width = static_cast<uint8_t>(advance);
   return record;
@@ -104,15 +107,16 @@ class Converter {
     if (advance < 0 || advance > 255)
       Misfit(code, "has an advance width of " + std::to_string(advance) + ", outside 0..255");
     std::vector<std::string> outside = RowsOutside(e);
+    if (!e.Blank && e.InkRight >= kCell)
+      outside.push_back(Plural(e.InkRight - kCell + 1, "column") + " past the right");
     if (!outside.empty()) {
-      if (options_.Crop)
-        Change(code, "cut " + Join(outside)), outside.clear();
-      else
-        ++rowMisfits_;
-    }
-    if (!e.KeptBlank && e.Right >= kCell) {
-      outside.push_back(Plural(e.Right - kCell + 1, "column") + " past the right");
-      ++columnMisfits_;
+      if (options_.Crop) {
+        Change(code, "cut " + Join(outside));
+        outside.clear();
+      } else {
+        rowMisfits_ += e.Top < 0 || e.Bottom >= kCell;
+        columnMisfits_ += e.InkRight >= kCell;
+      }
     }
     if (!outside.empty())
       Misfit(code, "does not fit the 13 x 13 cell: its ink reaches " + Join(outside));
@@ -145,8 +149,10 @@ class Converter {
                  (advanceMisfits_ == 1 ? std::string("glyph") : Plural(advanceMisfits_, "glyph")) +
                  " whose ink passes it";
     if (columnMisfits_ > 0)
-      message += "\n" + source_ + ": no option fits ink past the cell's " + std::to_string(kCell) +
-                 " columns";
+      message += "\n" + source_ + ": --crop cuts the ink past the cell's " + std::to_string(kCell) +
+                 " columns of the " +
+                 (columnMisfits_ == 1 ? std::string("glyph") : Plural(columnMisfits_, "glyph")) +
+                 " too wide for it";
     throw PgxError(message);
   }
 

@@ -183,7 +183,7 @@ TEST_F(PgxConverterTest, ReportsEveryMisfitAndWhatWouldFit) {
             "bottom\n"
             "f: no baseline fits, as the ink spans 17 rows; --crop cuts what lies outside the "
             "cell, the fewest glyphs (1) at baseline 8\n"
-            "f: no option fits ink past the cell's 13 columns");
+            "f: --crop cuts the ink past the cell's 13 columns of the glyph too wide for it");
 }
 
 TEST_F(PgxConverterTest, WidensAnAdvanceToHoldTheInk) {
@@ -195,15 +195,17 @@ TEST_F(PgxConverterTest, WidensAnAdvanceToHoldTheInk) {
   EXPECT_EQ(c.Font['A'].Width, 4);  // the others keep theirs
 }
 
-TEST_F(PgxConverterTest, CropsTheRowsOutsideTheCellAndNamesTheGlyphsCut) {
+TEST_F(PgxConverterTest, CropsTheInkOutsideTheCellAndNamesTheGlyphsCut) {
   glyphs['|'] = Glyph('|', 2, 0, -3,
                       {"#", "#", "#", "#", "#", "#", "#", "#", "#", "#", "#", "#", "#", "#",
                        "#"});                        // rows -2 to 12 at baseline 9
   glyphs['g'] = Glyph('g', 4, 0, -4, {"##", "#."});  // rows 12 and 13
   // Ink past the advance in a row that is cut does not count.
   glyphs['r'] = Glyph('r', 1, 0, 9, {"##", "#."});
+  glyphs['W'] = Glyph('W', 14, 0, 0, {"###############"});  // columns 0 to 14
   const Conversion c = PgxConverter::Convert(glyphs, {9, false, true}, "f");
-  EXPECT_EQ(c.Changes, (std::vector<std::string>{"f: code 103 ('g'): cut 1 row below the bottom",
+  EXPECT_EQ(c.Changes, (std::vector<std::string>{"f: code 87 ('W'): cut 2 columns past the right",
+                                                 "f: code 103 ('g'): cut 1 row below the bottom",
                                                  "f: code 114 ('r'): cut 1 row above the top",
                                                  "f: code 124 ('|'): cut 2 rows above the top"}));
   std::vector<std::pair<int, int>> bar;
@@ -211,6 +213,10 @@ TEST_F(PgxConverterTest, CropsTheRowsOutsideTheCellAndNamesTheGlyphsCut) {
   EXPECT_EQ(InkOf(c.Font['|']), bar);
   EXPECT_EQ(InkOf(c.Font['g']), (std::vector<std::pair<int, int>>{{0, 12}, {1, 12}}));
   EXPECT_EQ(InkOf(c.Font['r']), (std::vector<std::pair<int, int>>{{0, 0}}));
+  std::vector<std::pair<int, int>> wide;
+  for (int k = 0; k < 13; ++k) wide.emplace_back(k, 9);
+  EXPECT_EQ(InkOf(c.Font['W']), wide);
+  EXPECT_EQ(c.Font['W'].Width, 14);
 }
 
 TEST_F(PgxConverterTest, NamesEveryMissingCharacter) {

@@ -1,11 +1,10 @@
 // The regular and bold faces of 8, 10 and 12 points of Debian's xfonts-75dpi and xfonts-100dpi,
-// where they are installed: with --widen and --crop, what still stops a face is only ink wider
-// than the cell, which neither option is for. How many convert either way is printed.
+// where they are installed: with --widen and --crop every one converts. How many convert as they
+// are is printed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "tools/pgx/FontReader.h"
@@ -27,12 +26,11 @@ std::string ErrorOf(const FontReader::Glyphs& glyphs, bool fitting, const std::s
   return {};
 }
 
-TEST(RealFontsTest, WidenAndCropLeaveOnlyInkWiderThanTheCell) {
+TEST(RealFontsTest, WidenAndCropConvertEveryFace) {
   if (!std::filesystem::exists(kFolder + "75dpi/helvR08.pcf.gz") ||
       !std::filesystem::exists(kFolder + "100dpi/helvR08.pcf.gz"))
     GTEST_SKIP() << "xfonts-75dpi and xfonts-100dpi are not installed";
   int faces = 0, asTheyAre = 0, fitted = 0;
-  std::string failures;
   for (const char* dpi : {"75dpi", "100dpi"})
     for (const char* family : {"char", "cour", "helv", "lub", "ncen", "tim"})
       for (const char* weight : {"R", "B"})
@@ -43,19 +41,12 @@ TEST(RealFontsTest, WidenAndCropLeaveOnlyInkWiderThanTheCell) {
           asTheyAre += ErrorOf(glyphs, false, face).empty();
           const std::string error = ErrorOf(glyphs, true, face);
           fitted += error.empty();
-          std::istringstream lines(error);
-          for (std::string line; std::getline(lines, line);) {
-            EXPECT_TRUE(line.ends_with("columns past the right") ||
-                        line.ends_with("column past the right") ||
-                        line.ends_with("no option fits ink past the cell's 13 columns"))
-                << line;
-            if (line.find(" code ") != std::string::npos) failures += line + "\n";
-          }
+          EXPECT_EQ(error, "") << face;
         }
   ASSERT_EQ(faces, 72);
+  EXPECT_EQ(fitted, 72);
   std::cout << asTheyAre << " of " << faces << " faces convert as they are, " << fitted
-            << " with --widen and --crop; these do not:\n"
-            << failures;
+            << " with --widen and --crop\n";
 }
 
 }  // namespace
