@@ -105,21 +105,22 @@ SdlHost::~SdlHost() = default;
 
 uint64_t SdlHost::Now() { return HostClock(); }
 
-// The time of day is the wall clock's at the machine's start, in whole hundredths, plus the host
-// clock since, as the headless host counts it: a recorded run replays with the same random
+// The time of day is the wall clock's in whole hundredths when the program first asks for it (or
+// first polls), plus the host clock since, as the headless host counts it from a recording's time
+// line. A program that seeds its random numbers as it starts, before its first poll, thus reads
+// the recorded time of day itself however long its start took, and replays with the same
 // numbers.
 pc::DayTime SdlHost::TimeOfDay() {
-  const pc::Machine& pc = pc::Machine::Current();
-  StartDay(pc);
-  const uint64_t hundredths = (*dayStart_ + (Now() - pc.Started()) / 10'000) % kHundredthsADay;
+  StartDay(pc::Machine::Current());
+  const uint64_t hundredths = (*dayStart_ + (Now() - dayAnchor_) / 10'000) % kHundredthsADay;
   return DayTimeOf(hundredths);
 }
 
 void SdlHost::StartDay(const pc::Machine& pc) {
   if (dayStart_) return;
   using namespace std::chrono;
-  const auto sinceStart = microseconds(Now() - pc.Started());
-  const auto started = system_clock::now() - sinceStart;
+  dayAnchor_ = Now();
+  const auto started = system_clock::now();
   const std::time_t seconds = system_clock::to_time_t(started);
   std::tm local{};
   localtime_r(&seconds, &local);

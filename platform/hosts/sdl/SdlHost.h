@@ -75,7 +75,8 @@ class SdlHost : public pc::Host {
   const std::string title_;
   const bool mute_;
   hosts::Recorder* const recorder_;
-  std::optional<uint64_t> dayStart_;  // hundredths since midnight when the machine started
+  std::optional<uint64_t> dayStart_;  // hundredths since midnight at dayAnchor_
+  uint64_t dayAnchor_ = 0;            // on the host clock
   std::unique_ptr<SDL_Window, Deleter<SDL_DestroyWindow>> window_;
   std::unique_ptr<SDL_Renderer, Deleter<SDL_DestroyRenderer>> renderer_;
   std::unique_ptr<SDL_Texture, Deleter<SDL_DestroyTexture>> texture_;
