@@ -22,7 +22,9 @@ void HeadlessHost::RunDriver(pc::Machine& pc) {
 void HeadlessHost::Tone(uint16_t hz) {
   if (sounding_) tones_.back().End = now_;
   sounding_ = hz != 0;
-  if (sounding_) tones_.push_back({hz, now_, now_});
+  if (!sounding_) return;
+  if (tones_.size() == kToneLog) tones_.pop_front();
+  tones_.push_back({hz, now_, now_});
 }
 
 pc::DayTime HeadlessHost::TimeOfDay() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <optional>
 #include <string>
@@ -66,8 +67,10 @@ class HeadlessHost : public pc::Host {
   }
   const std::string& DesktopClipboard() const { return clipboard_; }
 
-  // Every tone that sounded after `since`, a tone still sounding ending now.
+  // Every tone that sounded after `since`, a tone still sounding ending now: of the latest
+  // kToneLog tones, so that a run of any length keeps a log of bounded size.
   std::vector<ToneSpan> TonesSince(uint64_t since) const;
+  static constexpr std::size_t kToneLog = 65536;
 
  private:
   void RunDriver(pc::Machine& pc);
@@ -76,7 +79,7 @@ class HeadlessHost : public pc::Host {
   uint64_t dayStart_ = 12 * 360'000;  // the time of day at daySetAt_, in hundredths
   uint64_t daySetAt_ = 0;
   Driver* driver_ = nullptr;
-  std::vector<ToneSpan> tones_;  // the last one open (End unset) while the speaker sounds
+  std::deque<ToneSpan> tones_;  // the last one open (End unset) while the speaker sounds
   bool sounding_ = false;
   std::string clipboard_;
   std::optional<std::string> newClipboard_;  // copied on the desktop and not yet taken

@@ -27,5 +27,19 @@ TEST_F(HeadlessHostTest, PollsCostMicrosecondsAndWaitsTheirLength) {
   EXPECT_EQ(host.Now() - before, 100'000u);
 }
 
+// A program that beeps for ever must not grow the log without end.
+TEST_F(HeadlessHostTest, TheToneLogKeepsTheLatestTones) {
+  const std::size_t beeps = HeadlessHost::kToneLog + 100;
+  for (std::size_t i = 0; i < beeps; ++i) {
+    machine.Sound(static_cast<uint16_t>(100 + i % 1000));
+    machine.Delay(1);
+    machine.NoSound();
+  }
+  const std::vector<ToneSpan> tones = host.TonesSince(0);
+  ASSERT_EQ(tones.size(), HeadlessHost::kToneLog);
+  EXPECT_EQ(tones.back().Hz, 100 + (beeps - 1) % 1000);
+  EXPECT_EQ(tones.back().End - tones.back().Start, 1000u);
+}
+
 }  // namespace
 }  // namespace headless
