@@ -62,6 +62,8 @@ class Machine {
   uint32_t TicksDelivered() const { return static_cast<uint32_t>(ticks_); }
   // When the machine started, on the host's clock: tick k falls due k ticks' time after it.
   uint64_t Started() const { return start_; }
+  // When the next tick that has not run falls due (it may have already), on the host's clock.
+  uint64_t NextTickDue() const { return nextTick_; }
   // The desktop's clipboard in code page 437: what the program copies goes there too, and what
   // someone else has put there since is the program's to paste (characters the code page lacks
   // left out).

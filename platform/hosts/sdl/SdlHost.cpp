@@ -134,6 +134,10 @@ void SdlHost::StartDay(const pc::Machine& pc) {
   if (recorder_) recorder_->Begin(pc.Started(), DayTimeOf(*dayStart_));
 }
 
+// When the program sees what comes now: before any tick that has fallen due and not yet run, as
+// the machine runs due ticks only after the input of the poll. The replay must have it there too.
+uint64_t SdlHost::SeenAt(const pc::Machine& pc) { return std::min(Now(), pc.NextTickDue() - 1); }
+
 void SdlHost::Poll(pc::Machine& pc) {
   StartDay(pc);
   SDL_Event event;
@@ -271,20 +275,20 @@ void SdlHost::ToggleFullscreen() {
   Show();
 }
 
-void SdlHost::SaveScreenshot(const pc::Machine& pc) const {
+void SdlHost::SaveScreenshot(const pc::Machine& pc) {
   const std::string file = ScreenshotName(title_);
   if (const auto error = hosts::SaveScreen(pc.vga(), file)) {
     std::fprintf(stderr, "%s: no screenshot: %s\n", title_.c_str(), error->c_str());
   } else {
     std::fprintf(stderr, "%s: screenshot saved as %s\n", title_.c_str(), file.c_str());
-    if (recorder_) recorder_->Shot(HostClock(), file);
+    if (recorder_) recorder_->Shot(SeenAt(pc), file);
   }
 }
 
 void SdlHost::MovePointer(pc::Machine& pc, int windowX, int windowY) {
   const hosts::ViewTransform::Point p = view_.ToScreen(windowX, windowY);
   pc.PointerMoved(p.X, p.Y);
-  if (recorder_) recorder_->Move(Now(), p.X, p.Y);
+  if (recorder_) recorder_->Move(SeenAt(pc), p.X, p.Y);
 }
 
 void SdlHost::ChangeButton(pc::Machine& pc, const SDL_MouseButtonEvent& event) {
@@ -295,17 +299,17 @@ void SdlHost::ChangeButton(pc::Machine& pc, const SDL_MouseButtonEvent& event) {
   if (((buttons_ & bit) != 0) == down) return;
   buttons_ = down ? buttons_ | bit : buttons_ & ~bit;
   pc.ButtonsChanged(buttons_);
-  if (recorder_) recorder_->Button(Now(), bit, down);
+  if (recorder_) recorder_->Button(SeenAt(pc), bit, down);
 }
 
 void SdlHost::Send(pc::Machine& pc, const std::vector<PcKey>& keys, bool record) {
   for (const PcKey& key : keys) {
     if (key.IsStroke) {
       pc.KeyStroke(key.Ch, key.Scan);
-      if (recorder_ && record) recorder_->Keystroke(Now(), key.Ch, key.Scan);
+      if (recorder_ && record) recorder_->Keystroke(SeenAt(pc), key.Ch, key.Scan);
     } else {
       pc.ScanCode(key.Scan);
-      if (recorder_ && record) recorder_->PortCode(Now(), key.Scan);
+      if (recorder_ && record) recorder_->PortCode(SeenAt(pc), key.Scan);
     }
   }
 }
@@ -316,7 +320,7 @@ void SdlHost::ReleaseInput(pc::Machine& pc) {
     if (buttons_ & bit) {
       buttons_ &= ~bit;
       pc.ButtonsChanged(buttons_);
-      if (recorder_) recorder_->Button(Now(), bit, false);
+      if (recorder_) recorder_->Button(SeenAt(pc), bit, false);
     }
   Send(pc, keys_.ReleaseAll());
 }

@@ -57,12 +57,13 @@ class SdlHost : public pc::Host {
   void HandleInput(pc::Machine& pc, const SDL_Event& event);
   bool HostKey(pc::Machine& pc, const SDL_KeyboardEvent& event);
   void ToggleFullscreen();
-  void SaveScreenshot(const pc::Machine& pc) const;
+  void SaveScreenshot(const pc::Machine& pc);
   void HandleWindow(pc::Machine& pc, const SDL_WindowEvent& event);
   void MovePointer(pc::Machine& pc, int windowX, int windowY);
   void ChangeButton(pc::Machine& pc, const SDL_MouseButtonEvent& event);
   void Send(pc::Machine& pc, const std::vector<PcKey>& keys, bool record = true);
   void StartDay(const pc::Machine& pc);
+  uint64_t SeenAt(const pc::Machine& pc);
   void ReleaseInput(pc::Machine& pc);
   void Close(pc::Machine& pc);
   void FollowUpClose(pc::Machine& pc);
