@@ -12,6 +12,13 @@ class Machine;
 
 struct DayTime {
   uint8_t Hour = 0, Minute = 0, Second = 0, Hundredths = 0;
+
+  // The time `hundredths` after midnight, any number of days on.
+  static DayTime Of(uint64_t hundredths) {
+    return {static_cast<uint8_t>(hundredths / 360'000 % 24),
+            static_cast<uint8_t>(hundredths / 6'000 % 60),
+            static_cast<uint8_t>(hundredths / 100 % 60), static_cast<uint8_t>(hundredths % 100)};
+  }
 };
 
 // What a host gives the emulated PC: a clock, input, a display, a speaker and the desktop's

@@ -29,10 +29,7 @@ void HeadlessHost::Tone(uint16_t hz) {
 
 pc::DayTime HeadlessHost::TimeOfDay() {
   const uint64_t hundredths = dayStart_ + (now_ - daySetAt_) / 10'000;
-  return pc::DayTime{static_cast<uint8_t>(hundredths / 360'000 % 24),
-                     static_cast<uint8_t>(hundredths / 6'000 % 60),
-                     static_cast<uint8_t>(hundredths / 100 % 60),
-                     static_cast<uint8_t>(hundredths % 100)};
+  return pc::DayTime::Of(hundredths);
 }
 
 std::vector<ToneSpan> HeadlessHost::TonesSince(uint64_t since) const {

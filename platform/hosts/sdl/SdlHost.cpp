@@ -50,14 +50,6 @@ std::string ScreenshotName(const std::string& program) {
   return name;
 }
 
-constexpr uint64_t kHundredthsADay = 24 * 60 * 60 * 100;
-
-pc::DayTime DayTimeOf(uint64_t hundredths) {
-  return {static_cast<uint8_t>(hundredths / 360'000 % 24),
-          static_cast<uint8_t>(hundredths / 6'000 % 60),
-          static_cast<uint8_t>(hundredths / 100 % 60), static_cast<uint8_t>(hundredths % 100)};
-}
-
 uint16_t ButtonBit(uint8_t button) {
   switch (button) {
     case SDL_BUTTON_LEFT:
@@ -112,8 +104,7 @@ uint64_t SdlHost::Now() { return HostClock(); }
 // numbers.
 pc::DayTime SdlHost::TimeOfDay() {
   StartDay(pc::Machine::Current());
-  const uint64_t hundredths = (*dayStart_ + (Now() - dayAnchor_) / 10'000) % kHundredthsADay;
-  return DayTimeOf(hundredths);
+  return pc::DayTime::Of(*dayStart_ + (Now() - dayAnchor_) / 10'000);
 }
 
 void SdlHost::StartDay(const pc::Machine& pc) {
@@ -131,7 +122,7 @@ void SdlHost::StartDay(const pc::Machine& pc) {
        static_cast<unsigned>(local.tm_sec)) *
           100 +
       static_cast<uint64_t>(ms) / 10;
-  if (recorder_) recorder_->Begin(pc.Started(), DayTimeOf(*dayStart_));
+  if (recorder_) recorder_->Begin(pc.Started(), pc::DayTime::Of(*dayStart_));
 }
 
 // When the program sees what comes now: before any tick that has fallen due and not yet run, as
