@@ -46,8 +46,9 @@ inside() {
   cx=$((${corner%,*} - 6))
   cy=$((${corner#*,} - 6))
   expect_pixel $((cx + 30)) $((cy + 45)) "$black"
+  # The title bar's other end, clear of the pointer on "Accpet".
   click $((cx + 60)) $((cy + 50))
-  wait_for "the modal dialog to close" modal_closed
+  expect_pixel 470 126 "$blue"
   last_key alt+x
   wait_for "windemo to end" not_running
   wait "$pid" || fail "windemo ended with status $?"
@@ -63,7 +64,6 @@ inside() {
 }
 
 modal_open() { corner=$(first_blue) && [ -n "$corner" ] && [ "$corner" != "206,122" ]; }
-modal_closed() { [ "$(first_blue)" = "206,122" ]; }
 pointer_at() {
   [ "$(xdotool getmouselocation 2>/dev/null | sed -n 's/^x:\([0-9]*\) y:\([0-9]*\) .*/\1,\2/p')" = \
     "$((X + $1)),$((Y + $2))" ]

@@ -126,13 +126,15 @@ exec_and_accept() {
   expect_pixel $((cx + 30)) $((cy + 45)) "$black"
   echo "ok: \"Exec\" opened the modal dialog at ($cx, $cy)"
 
+  # The pointer stays on "Accpet": moved off at once, it could be elsewhere by the time a timer
+  # tick takes the press's place, as a person's could. It may hide the title bar's start, so the
+  # title bar's blue is looked for at its other end.
   click $((cx + 60)) $((cy + 50))
-  move 600 450  # the pointer off the title bars, which it would hide
-  wait_for "\"Demo Window\" to be active after \"Accpet\"" modal_closed
+  expect_pixel 350 90 "$blue"
+  move 600 450  # off what the next checks read
   echo "ok: \"Accpet\" closed it and \"Demo Window\" is active again"
 }
 modal_open() { corner=$(first_blue) && [ -n "$corner" ] && [ "$corner" != "86,86" ]; }
-modal_closed() { [ "$(first_blue)" = "86,86" ]; }
 
 # From "Exec", two Tabs reach the input line (100, 200, 250, 220), which selects its text; typing
 # replaces it. Copied, the text is the desktop's; copied on the desktop, it is pasted.
