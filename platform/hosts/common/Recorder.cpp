@@ -69,6 +69,11 @@ void Recorder::Move(uint64_t now, int x, int y) {
   Line("move " + std::to_string(x) + " " + std::to_string(y));
 }
 
+void Recorder::ProgramMoved(int x, int y) {
+  x_ = x;
+  y_ = y;
+}
+
 void Recorder::Button(uint64_t now, uint16_t bit, bool down) {
   At(now);
   Line(std::string(down ? "down " : "up ") + ButtonName(bit));

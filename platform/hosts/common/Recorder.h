@@ -23,6 +23,9 @@ class Recorder {
   // The program's machine started at `start` on the host clock, at time of day `day`.
   void Begin(uint64_t start, const pc::DayTime& day);
   void Move(uint64_t now, int x, int y);
+  // The program put the pointer at (x, y), as it will in the replay: the window's report of that
+  // move is no move of the user's.
+  void ProgramMoved(int x, int y);
   // `bit` 1, 2 or 4: the left, right or middle button.
   void Button(uint64_t now, uint16_t bit, bool down);
   // A keystroke the program was sent: its character (0 for an extended key) and scan code.

@@ -179,6 +179,7 @@ std::optional<std::string> SdlHost::NewClipboard() {
 }
 
 void SdlHost::WarpPointer(int x, int y) {
+  if (recorder_) recorder_->ProgramMoved(x, y);
   // Only a pointer over the window is the program's to move.
   if (closedAt_ || SDL_GetMouseFocus() != window_.get()) return;
   const hosts::ViewTransform::Point p = view_.ToWindow(x, y);

@@ -56,6 +56,8 @@ TEST(RecorderTest, WritesTheSessionWithTheWaitsBetweenEvents) {
     r.Begin(1'000'000, pc::DayTime{9, 5, 7, 42});
     r.Move(1'010'000, 100, 50);
     r.Move(1'011'000, 100, 50);  // the same place again
+    r.ProgramMoved(30, 40);
+    r.Move(1'012'000, 30, 40);  // the window reporting the program's own move
     r.Button(1'020'500, 1, true);
     r.Button(1'140'000, 1, false);
     r.Keystroke(1'200'000, 'a', 0);
