@@ -42,12 +42,20 @@ under_x() {
   "$0" --inside "$@"
   exit $?
 }
+# The window manager is started again should it end before it is up, as it now and then does on
+# a server starved of time.
 start_window_manager() {
   need openbox xprop
-  openbox --sm-disable --config-file "$support/openbox.xml" >/dev/null 2>&1 &
-  started="$started $!"
-  wait_for "the window manager" has_window_manager
+  for _ in 1 2 3; do
+    openbox --sm-disable --config-file "$support/openbox.xml" >/dev/null 2>&1 &
+    manager=$!
+    started="$started $manager"
+    within "$patience" up_or_ended && has_window_manager && return 0
+    kill "$manager" 2>/dev/null
+  done
+  fail "the window manager did not start"
 }
+up_or_ended() { has_window_manager || ! kill -0 "$manager" 2>/dev/null; }
 has_window_manager() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
 # wait_for WHAT COMMAND...: runs COMMAND until it succeeds.
