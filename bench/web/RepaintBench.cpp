@@ -15,8 +15,8 @@
 #include "demos/windemo/DemoApplication.h"
 #include "platform/pc/Machine.h"
 #include "platform/pc/Vga.h"
-#include "toolkit/core/StartUp.h"
 #include "toolkit/devices/Screen.h"
+#include "toolkit/startup/StartUp.h"
 
 EM_JS(void, bevel_bench_result, (double repaint, double memset),
       { Bevel.bench = {repaintMs : repaint, memsetMs : memset, ratio : repaint / memset}; });

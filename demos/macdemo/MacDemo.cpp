@@ -5,7 +5,7 @@
 
 #include "demos/macdemo/MacDemoApplication.h"
 #include "toolkit/core/Application.h"
-#include "toolkit/core/StartUp.h"
+#include "toolkit/startup/StartUp.h"
 
 using namespace bevel;
 

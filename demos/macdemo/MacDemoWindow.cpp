@@ -1,9 +1,9 @@
 #include "demos/macdemo/MacDemoWindow.h"
 
+#include "toolkit/base/Rect.h"
 #include "toolkit/controls/Button.h"
 #include "toolkit/controls/CharacterSets.h"
 #include "toolkit/controls/HotKey.h"
-#include "toolkit/core/Rect.h"
 #include "toolkit/looks/mac/MacInputLine.h"
 
 namespace bevel {

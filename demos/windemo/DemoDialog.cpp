@@ -1,5 +1,6 @@
 #include "demos/windemo/DemoDialog.h"
 
+#include "toolkit/base/Rect.h"
 #include "toolkit/controls/Button.h"
 #include "toolkit/controls/CharacterSets.h"
 #include "toolkit/controls/CheckBoxGroup.h"
@@ -7,7 +8,6 @@
 #include "toolkit/controls/InputLine.h"
 #include "toolkit/controls/Label.h"
 #include "toolkit/core/Application.h"
-#include "toolkit/core/Rect.h"
 #include "toolkit/devices/Keys.h"
 #include "toolkit/devices/System.h"
 

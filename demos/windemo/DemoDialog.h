@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "toolkit/core/Event.h"
+#include "toolkit/base/Event.h"
 #include "toolkit/core/View.h"
 #include "toolkit/core/Window.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "demos/windemo/DemoApplication.h"
-#include "toolkit/core/StartUp.h"
+#include "toolkit/startup/StartUp.h"
 
 int ProgramMain() {
   // The modules first: the fonts are loaded before the Application opens graphics. The look's

@@ -1,11 +1,11 @@
 // The smallest Bevel program: the desktop and the pointer, until Alt+X.
 
-#include "toolkit/core/Event.h"
-#include "toolkit/core/StartUp.h"
+#include "toolkit/devices/Input.h"
 #include "toolkit/devices/Keys.h"
 #include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/Screen.h"
 #include "toolkit/devices/Tick.h"
+#include "toolkit/startup/StartUp.h"
 
 using namespace bevel;
 

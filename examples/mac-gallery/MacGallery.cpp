@@ -6,9 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "toolkit/core/Event.h"
-#include "toolkit/core/Rect.h"
-#include "toolkit/core/StartUp.h"
+#include "toolkit/base/Rect.h"
+#include "toolkit/devices/Input.h"
 #include "toolkit/devices/Keys.h"
 #include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/Screen.h"
@@ -18,6 +17,7 @@
 #include "toolkit/looks/mac/MacTitleBar.h"
 #include "toolkit/looks/win95/LookSetup.h"
 #include "toolkit/looks/win95/TitleBar.h"
+#include "toolkit/startup/StartUp.h"
 #include "toolkit/text/Fonts.h"
 #include "toolkit/text/Text.h"
 

@@ -2,10 +2,10 @@
 // one, its title bar (or its zoom box) drags it, the box at the left of the bar closes it, F6
 // cycles them and Alt+X ends the program.
 
+#include "toolkit/base/Rect.h"
 #include "toolkit/core/Application.h"
-#include "toolkit/core/Rect.h"
-#include "toolkit/core/StartUp.h"
 #include "toolkit/looks/mac/MacWindow.h"
+#include "toolkit/startup/StartUp.h"
 
 using namespace bevel;
 

@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "toolkit/core/Event.h"
-#include "toolkit/core/Rect.h"
-#include "toolkit/core/StartUp.h"
+#include "toolkit/base/Rect.h"
+#include "toolkit/devices/Input.h"
 #include "toolkit/devices/Keys.h"
 #include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/Screen.h"
@@ -15,6 +14,7 @@
 #include "toolkit/looks/win95/ButtonFaces.h"
 #include "toolkit/looks/win95/Icons.h"
 #include "toolkit/looks/win95/TitleBar.h"
+#include "toolkit/startup/StartUp.h"
 #include "toolkit/text/Text.h"
 
 using namespace bevel;

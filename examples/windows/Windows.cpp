@@ -1,10 +1,10 @@
 // Three Win95 windows without controls, staggered so that each overlaps the next: a click raises
 // one, its title bar drags it, its close box closes it, F6 cycles them and Alt+X ends the program.
 
+#include "toolkit/base/Rect.h"
 #include "toolkit/core/Application.h"
-#include "toolkit/core/Rect.h"
-#include "toolkit/core/StartUp.h"
 #include "toolkit/core/Window.h"
+#include "toolkit/startup/StartUp.h"
 
 using namespace bevel;
 

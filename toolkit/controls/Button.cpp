@@ -1,15 +1,13 @@
 #include "toolkit/controls/Button.h"
 
 #include "toolkit/core/Application.h"
+#include "toolkit/core/Look.h"
 #include "toolkit/core/Window.h"
 #include "toolkit/devices/Keys.h"
+#include "toolkit/devices/Input.h"
 #include "toolkit/devices/Mouse.h"
+#include "toolkit/devices/Tick.h"
 #include "toolkit/devices/System.h"
-#if BEVEL_LOOK_MAC
-#include "toolkit/looks/mac/MacLook.h"
-#else
-#include "toolkit/looks/win95/ButtonFaces.h"
-#endif
 
 namespace bevel {
 
@@ -19,13 +17,6 @@ constexpr uint16_t kFlashMs = 200;
 
 }  // namespace
 
-#if BEVEL_LOOK_MAC
-Button::Button(const Rect& bounds, uint16_t command, std::string_view caption, bevel::HotKey hotKey)
-    : View(bounds, command), Caption(caption), HotKey(hotKey) {
-  Selectable = true;
-  Enabled = true;
-}
-#else
 Button::Button(const Rect& bounds, uint16_t command, std::string_view caption, bevel::HotKey hotKey,
                uint8_t underlinePos, uint8_t style)
     : View(bounds, command),
@@ -36,7 +27,6 @@ Button::Button(const Rect& bounds, uint16_t command, std::string_view caption, b
   Selectable = true;
   Enabled = true;
 }
-#endif
 
 void Button::HandleEvent(Event& e) {
   if (e.What != evInput) return;
@@ -115,25 +105,8 @@ void Button::Flash() {
   Draw();
 }
 
-#if BEVEL_LOOK_MAC
-void Button::DrawFace() const { DrawButtonFace(Bounds, Caption, Pressed, Focused); }
-#else
 void Button::DrawFace() const {
-  const auto [x1, y1, x2, y2] = Bounds;
-  switch (Style) {
-    case kBevel:
-      DrawButtonFaceBevel(x1, y1, x2, y2, UnderlinePos, Caption, Pressed, Focused);
-      break;
-    case kEmbossed:
-      DrawButtonFaceEmbossed(x1, y1, x2, y2, UnderlinePos, Caption, Pressed, Focused);
-      break;
-    case kThin:
-      DrawButtonFaceThin(x1, y1, x2, y2, UnderlinePos, Caption, Pressed, Focused);
-      break;
-    default:
-      break;
-  }
+  look::DrawButtonFace(Bounds, Caption, UnderlinePos, Style, Pressed, Focused);
 }
-#endif
 
 }  // namespace bevel

@@ -3,33 +3,38 @@
 #include <cstdint>
 #include <string_view>
 
+#include "toolkit/base/Event.h"
+#include "toolkit/base/Rect.h"
+#include "toolkit/base/ShortString.h"
 #include "toolkit/controls/HotKey.h"
-#include "toolkit/core/Event.h"
-#include "toolkit/core/Rect.h"
-#include "toolkit/core/ShortString.h"
 #include "toolkit/core/View.h"
 
 namespace bevel {
 
 // A push button that turns the event into (evCommand, Command) when it is pressed: by its hot key
 // from anywhere in its window, and while it has the focus by a left click released inside it or
-// by Enter or Space. The Mac build's button has no underline and no face style: the look draws
-// one face only.
+// by Enter or Space.
 class Button : public View {
  public:
-#if BEVEL_LOOK_MAC
-  Button(const Rect& bounds, uint16_t command, std::string_view caption, bevel::HotKey hotKey);
-#else
-  // The Win95 faces; any other Style leaves the face undrawn, though the button still works.
+  // The Win95 faces; any other Style leaves the face undrawn, though the button still works. The
+  // Mac look draws one face and no underline whatever the style.
   static constexpr uint8_t kBevel = 1;
   static constexpr uint8_t kEmbossed = 2;
   static constexpr uint8_t kThin = 3;
 
+  // The one place where the two builds differ: which constructor a program calls. The class is
+  // otherwise the same in both and compiled once.
+#if BEVEL_LOOK_MAC
+  Button(const Rect& bounds, uint16_t command, std::string_view caption, bevel::HotKey hotKey)
+      : Button(bounds, command, caption, hotKey, 0, 0) {}
+
+ private:
+#endif
   // `underlinePos` is the 1-based caption character drawn underlined, 0 for none.
   Button(const Rect& bounds, uint16_t command, std::string_view caption, bevel::HotKey hotKey,
          uint8_t underlinePos, uint8_t style);
-#endif
 
+ public:
   void HandleEvent(Event& e) override;
   void Draw() override;
   // Both redraw only when the focus look changes.
@@ -46,10 +51,8 @@ class Button : public View {
   ShortString<> Caption;
   bool Pressed = false;  // the face is drawn pressed in
   bevel::HotKey HotKey;
-#if !BEVEL_LOOK_MAC
   uint8_t UnderlinePos = 0;
   uint8_t Style = 0;
-#endif
 
  private:
   // In the coordinates of the full-screen clip, where the pointer and the press are read.

@@ -3,11 +3,11 @@
 #include <cassert>
 
 #include "toolkit/core/Application.h"
+#include "toolkit/core/Look.h"
 #include "toolkit/core/Window.h"
 #include "toolkit/devices/Keys.h"
 #include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/Screen.h"
-#include "toolkit/looks/win95/Icons.h"
 #include "toolkit/text/Text.h"
 
 namespace bevel {
@@ -74,7 +74,7 @@ void CheckBoxGroup::DrawItem(uint8_t index) {
   // erase a focus box drawn earlier
   SetColor(kBodyColour);
   Rectangle(focusBox.X1, focusBox.Y1, focusBox.X2, focusBox.Y2);
-  DrawCheckMark(Rect{x, y, x, y}, item.Marked);
+  look::DrawCheckMark(Rect{x, y, x, y}, item.Marked);
   // caption
   const int16_t captionX = Wrap(x + kCaptionOffset);
   const int16_t captionY = Wrap(y + 1);

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "toolkit/base/ShortString.h"
 #include "toolkit/controls/HotKey.h"
-#include "toolkit/core/ShortString.h"
 
 namespace bevel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/core/ShortString.h"
+#include "toolkit/base/ShortString.h"
 
 namespace bevel {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "toolkit/core/Event.h"
+#include "toolkit/base/Event.h"
 
 namespace bevel {
 

@@ -5,15 +5,13 @@
 #include <string_view>
 
 #include "toolkit/controls/Clipboard.h"
+#include "toolkit/core/Look.h"
 #include "toolkit/core/Window.h"
 #include "toolkit/devices/Keys.h"
 #include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/Screen.h"
 #include "toolkit/devices/Tick.h"
 #include "toolkit/text/Text.h"
-#if !BEVEL_LOOK_MAC
-#include "toolkit/looks/win95/Bevels.h"
-#endif
 
 namespace bevel {
 
@@ -438,15 +436,7 @@ void InputLine::ShowFrom(int16_t start) {
   Visible = {start, static_cast<int16_t>(start + VisibleChars)};
 }
 
-void InputLine::DrawField() {
-#if BEVEL_LOOK_MAC
-  // A plain outline: the inside is painted only where DrawRange paints cells.
-  SetColor(kBlack);
-  Rectangle(Bounds.X1, Bounds.Y1, Bounds.X2, Bounds.Y2);
-#else
-  DrawSunkenField(Bounds);
-#endif
-}
+void InputLine::DrawField() { look::DrawInputField(Bounds); }
 
 void InputLine::HandleMouse() {
   // Either button; the window passes the event on every poll while it is held, so a drag moves

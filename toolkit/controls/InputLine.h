@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "toolkit/core/ShortString.h"
+#include "toolkit/base/ShortString.h"
 #include "toolkit/core/View.h"
 
 namespace bevel {

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "toolkit/base/Event.h"
+#include "toolkit/base/Rect.h"
+#include "toolkit/base/ShortString.h"
 #include "toolkit/controls/HotKey.h"
-#include "toolkit/core/Event.h"
-#include "toolkit/core/Rect.h"
-#include "toolkit/core/ShortString.h"
 #include "toolkit/core/View.h"
 
 namespace bevel {

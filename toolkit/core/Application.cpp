@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/pc/Pc.h"
+#include "toolkit/core/Look.h"
 #include "toolkit/core/View.h"
 #include "toolkit/devices/Keys.h"
+#include "toolkit/devices/Input.h"
 #include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/Screen.h"
+#include "toolkit/devices/System.h"
 #include "toolkit/devices/Tick.h"
-#include "toolkit/looks/win95/LookSetup.h"
 
 namespace bevel {
 
@@ -35,9 +36,9 @@ void IdleStep() {
 Application::Application() {
   App = this;
   OpenGraphics();
-  if (UseLookPalette) SetLookPalette();
+  if (UseLookPalette) look::SetPalette();
   // The demo's modal dialog opens at random offsets.
-  pc::Randomize();
+  Randomize();
   InitScreenRect();
   SetFillStyle(kSolidFill, kDesktopColour);
   Bar(0, 0, GetMaxX(), GetMaxY());

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "toolkit/core/Event.h"
-#include "toolkit/core/Rect.h"
+#include "toolkit/base/Event.h"
+#include "toolkit/base/Rect.h"
 #include "toolkit/core/Window.h"
 
 namespace bevel {

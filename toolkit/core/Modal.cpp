@@ -3,16 +3,17 @@
 
 #include <utility>
 
-#include "platform/pc/Pc.h"
 #include "toolkit/core/Application.h"
+#include "toolkit/devices/Input.h"
 #include "toolkit/devices/Mouse.h"
+#include "toolkit/devices/System.h"
 
 namespace bevel {
 
 void Beep() {
-  pc::Sound(600);
-  pc::Delay(100);
-  pc::NoSound();
+  Sound(600);
+  Delay(100);
+  NoSound();
 }
 
 void Application::ExecModal(Window*& window) {

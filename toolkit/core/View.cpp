@@ -1,10 +1,11 @@
 #include "toolkit/core/View.h"
 
 #include "toolkit/core/Application.h"
+#include "toolkit/core/Look.h"
 #include "toolkit/core/Window.h"
+#include "toolkit/devices/Input.h"
 #include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/Screen.h"
-#include "toolkit/looks/win95/TitleBar.h"
 
 namespace bevel {
 
@@ -100,7 +101,7 @@ void View::Drag() {
   ShowMouse();
 }
 
-void View::Layout() { LayoutTitleBar(Bounds, TitleRect, CloseRect); }
+void View::Layout() { look::LayoutTitleBar(Bounds, TitleRect, CloseRect); }
 
 void View::ShiftOrigin(int16_t originX, int16_t originY) {
   SavedBounds = Bounds;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "toolkit/core/Event.h"
-#include "toolkit/core/Rect.h"
+#include "toolkit/base/Event.h"
+#include "toolkit/base/Rect.h"
 
 namespace bevel {
 

@@ -1,10 +1,11 @@
 #include "toolkit/core/Window.h"
 
 #include "toolkit/core/Application.h"
+#include "toolkit/core/Look.h"
 #include "toolkit/devices/Keys.h"
+#include "toolkit/devices/Input.h"
 #include "toolkit/devices/Mouse.h"
-#include "toolkit/looks/win95/TitleBar.h"
-#include "toolkit/looks/win95/WindowDecor.h"
+#include "toolkit/devices/Tick.h"
 
 namespace bevel {
 
@@ -42,7 +43,7 @@ void Window::HandleEvent(Event& e) {
 
 void Window::Draw() {
   HideMouse();
-  DrawWindowDecor(*this);
+  look::DrawWindowFrame(*this);
   for (int16_t i = 1; i <= ControlCount; ++i) ControlAt(i).Draw();
   ShowMouse();
 }
@@ -83,7 +84,7 @@ void Window::Insert(View* control) {
   control->Inserted();
 }
 
-void Window::DrawTitle(bool active) { DrawTitleBar(Bounds, Title, active); }
+void Window::DrawTitle(bool active) { look::DrawTitleBar(Bounds, Title, active); }
 
 void Window::PreviewInput(Event& e) {
   if (e.HasKey) {
@@ -143,14 +144,14 @@ void Window::HandleWindowCommand(Event& e) {
 }
 
 bool Window::TrackCloseBox() {
-  DrawCloseBox(Bounds, true);
+  look::DrawCloseBox(Bounds, true);
   do {
     FlushKey();
     IdleStep();
   } while (!NoButtonDown());
   // Accepted, the box stays pressed: the window is about to close.
   if (ContainsMouse(CloseRect)) return true;
-  DrawCloseBox(Bounds, false);
+  look::DrawCloseBox(Bounds, false);
   return false;
 }
 

@@ -59,4 +59,11 @@ void SetMousePosition(int16_t x, int16_t y) {
       {.AX = Driver::kSetPosition, .CX = static_cast<uint16_t>(x), .DX = static_cast<uint16_t>(y)});
 }
 
+bool ContainsMouse(const Rect& r) {
+  // X before Y: each is a separate query of the driver.
+  const int16_t x = MouseX();
+  const int16_t y = MouseY();
+  return ContainsPoint(x, y, r);
+}
+
 }  // namespace bevel

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "toolkit/base/Rect.h"
+
 // The only toolkit code that calls the mouse driver. It keeps no state: positions are the driver's,
 // reported relative to the origin of ClipRect. The position and button queries are also called
 // from the tick handler; they only ask the driver and read ClipRect, so that is safe.
@@ -24,6 +26,9 @@ bool AnyButtonDown();
 bool LeftButtonOnly();
 bool RightButtonOnly();
 bool NoButtonDown();
+
+// The pointer now (relative to ClipRect's origin), tested as ContainsPoint does.
+bool ContainsMouse(const Rect& r);
 
 // Passes the speeds to the driver with a double-speed threshold of 1.
 void SetMouseSensitivity(int16_t horizontal, int16_t vertical);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "toolkit/core/Rect.h"
+#include "toolkit/base/Rect.h"
 
 // The only toolkit code that draws on the graphics platform. Coordinates are relative to the
 // top-left of ClipRect and cut at its edges; the operations never hide the pointer themselves.

@@ -68,4 +68,6 @@ void InstallTick() {
 
 void RemoveTick() { pc::SetIntVec(pc::Machine::kTimerVector, savedVector); }
 
+bool ContainsPress(const Rect& r) { return ContainsPoint(PressX, PressY, r); }
+
 }  // namespace bevel

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "toolkit/base/Rect.h"
 #include "toolkit/devices/Music.h"
 
 // The timer-tick service: a handler on vector 1Ch that keeps a tick clock, records where a mouse
@@ -28,6 +29,9 @@ extern std::atomic<bool> LeftShiftDown;
 extern NoteQueue TickTune;
 
 void InitTick();
+
+// Where the last mouse press began, as the tick service recorded it, tested as ContainsPoint does.
+bool ContainsPress(const Rect& r);
 
 void TickHandler();
 // Resets the press tracking and TickCount, saves vector 1Ch and installs TickHandler there.

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "toolkit/core/Rect.h"
+#include "toolkit/base/Rect.h"
 #include "toolkit/text/FontData.h"
 #include "toolkit/text/Fonts.h"
 #include "toolkit/text/SystemFont.h"

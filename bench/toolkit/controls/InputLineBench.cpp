@@ -8,9 +8,9 @@
 #include "toolkit/controls/CharacterSets.h"
 #include "toolkit/controls/InputLine.h"
 #include "toolkit/core/Application.h"
-#include "toolkit/core/StartUp.h"
 #include "toolkit/core/Window.h"
 #include "toolkit/devices/Tick.h"
+#include "toolkit/startup/StartUp.h"
 
 namespace {
 

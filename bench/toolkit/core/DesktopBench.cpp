@@ -7,11 +7,11 @@
 #include "bench/support/RatioReporter.h"
 #include "platform/hosts/headless/HeadlessHost.h"
 #include "platform/pc/Machine.h"
+#include "toolkit/base/Rect.h"
 #include "toolkit/core/Application.h"
-#include "toolkit/core/Rect.h"
-#include "toolkit/core/StartUp.h"
 #include "toolkit/core/Window.h"
 #include "toolkit/devices/Screen.h"
+#include "toolkit/startup/StartUp.h"
 
 namespace {
 

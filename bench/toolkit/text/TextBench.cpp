@@ -7,8 +7,8 @@
 #include "bench/support/RatioReporter.h"
 #include "platform/hosts/headless/HeadlessHost.h"
 #include "platform/pc/Machine.h"
-#include "toolkit/core/StartUp.h"
 #include "toolkit/devices/Screen.h"
+#include "toolkit/startup/StartUp.h"
 #include "toolkit/text/Text.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // One window whose button, or Alt+Q, ends the program.
 
+#include "toolkit/base/Event.h"
+#include "toolkit/base/Rect.h"
 #include "toolkit/controls/Button.h"
 #include "toolkit/core/Application.h"
-#include "toolkit/core/Event.h"
-#include "toolkit/core/Rect.h"
-#include "toolkit/core/StartUp.h"
 #include "toolkit/core/Window.h"
 #include "toolkit/devices/Keys.h"
+#include "toolkit/startup/StartUp.h"
 
 using namespace bevel;
 

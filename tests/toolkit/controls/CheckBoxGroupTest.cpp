@@ -10,6 +10,7 @@
 #include "tests/support/ToolkitTest.h"
 #include "toolkit/core/Application.h"
 #include "toolkit/core/Window.h"
+#include "toolkit/devices/Input.h"
 #include "toolkit/devices/Screen.h"
 #include "toolkit/devices/Tick.h"
 #include "toolkit/text/Fonts.h"

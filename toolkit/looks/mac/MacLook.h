@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "toolkit/core/Rect.h"
+#include "toolkit/base/Rect.h"
 
 // The Mac look's plain drawing operations. The palette, the title-bar layout of plain views and
 // the loading of the fonts are the Win95 look's (toolkit/looks/win95), which the Mac look shares.

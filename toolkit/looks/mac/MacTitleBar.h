@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/core/Rect.h"
+#include "toolkit/base/Rect.h"
 
 namespace bevel {
 

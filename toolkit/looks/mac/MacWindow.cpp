@@ -1,7 +1,8 @@
 #include "toolkit/looks/mac/MacWindow.h"
 
+#include "toolkit/base/Event.h"
 #include "toolkit/core/Application.h"
-#include "toolkit/core/Event.h"
+#include "toolkit/devices/Input.h"
 #include "toolkit/devices/Mouse.h"
 
 namespace bevel {

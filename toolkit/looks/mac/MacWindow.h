@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "toolkit/core/Rect.h"
+#include "toolkit/base/Rect.h"
 #include "toolkit/core/Window.h"
 #include "toolkit/looks/mac/MacTitleBar.h"
 

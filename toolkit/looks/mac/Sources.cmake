@@ -1,4 +1,5 @@
 set(BEVEL_MAC_SOURCES
+  LookControls.cpp
   MacLook.cpp
   MacTitleBar.cpp
   MacWindow.cpp

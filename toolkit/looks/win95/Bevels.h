@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "toolkit/core/Rect.h"
+#include "toolkit/base/Rect.h"
 
 // The bevelled edges and faces of the Win95 look. Lines are solid and in copy mode; the look sets
 // no line style of its own.

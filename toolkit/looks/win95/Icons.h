@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "toolkit/core/Rect.h"
+#include "toolkit/base/Rect.h"
 
 // The look's small bitmaps. An icon is one byte per pixel, row after row from the top, each row
 // from the left: 0 is transparent, kIconInk stands for the colour the caller passes to BlitIcon,

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "toolkit/core/Rect.h"
+#include "toolkit/base/Rect.h"
 #include "toolkit/devices/Screen.h"
 
 // What the Win95 look's own sources share: the palette indices it draws with,

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "toolkit/core/Rect.h"
+#include "toolkit/base/Rect.h"
 
 // A Win95 window: its frame and body, the title bar with its caption and the close box. `bounds`
 // are the window's bounds in the coordinates of the clip in force.

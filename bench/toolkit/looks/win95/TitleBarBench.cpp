@@ -5,10 +5,10 @@
 #include "bench/support/RatioReporter.h"
 #include "platform/hosts/headless/HeadlessHost.h"
 #include "platform/pc/Machine.h"
-#include "toolkit/core/StartUp.h"
 #include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/Screen.h"
 #include "toolkit/looks/win95/TitleBar.h"
+#include "toolkit/startup/StartUp.h"
 #include "toolkit/text/Fonts.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "tests/support/ToolkitTest.h"
-#include "toolkit/core/Rect.h"
+#include "toolkit/base/Rect.h"
 #include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/Screen.h"
 #include "toolkit/text/FontData.h"

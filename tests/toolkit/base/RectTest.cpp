@@ -1,8 +1,9 @@
-#include "toolkit/core/Rect.h"
+#include "toolkit/base/Rect.h"
 
 #include <ostream>
 
 #include "tests/support/ToolkitTest.h"
+#include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/Screen.h"
 #include "toolkit/devices/Tick.h"
 

@@ -1,11 +1,11 @@
-#include "toolkit/core/StartUp.h"
+#include "toolkit/startup/StartUp.h"
 
 #include "toolkit/controls/Clipboard.h"
 #include "toolkit/core/Application.h"
+#include "toolkit/core/Look.h"
 #include "toolkit/devices/Music.h"
 #include "toolkit/devices/Screen.h"
 #include "toolkit/devices/Tick.h"
-#include "toolkit/looks/win95/LookSetup.h"
 #include "toolkit/text/Fonts.h"
 
 namespace bevel {
@@ -18,7 +18,7 @@ void StartUp() {
   InitTick();
   InitFonts();
   // Fonts are read before graphics are opened.
-  LoadLookFonts();
+  look::LoadFonts();
   InitClipboard();
   InitApplication();
 }

@@ -1,4 +1,4 @@
-#include "toolkit/core/Event.h"
+#include "toolkit/devices/Input.h"
 
 #include "tests/support/ToolkitTest.h"
 

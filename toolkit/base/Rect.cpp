@@ -1,7 +1,4 @@
-#include "toolkit/core/Rect.h"
-
-#include "toolkit/devices/Mouse.h"
-#include "toolkit/devices/Tick.h"
+#include "toolkit/base/Rect.h"
 
 namespace bevel {
 
@@ -68,15 +65,6 @@ void OffsetRect(int16_t dx, int16_t dy, Rect& r) {
 bool ContainsPoint(int16_t x, int16_t y, const Rect& r) {
   return r.X1 <= x && x <= r.X2 && r.Y1 <= y && y <= r.Y2;
 }
-
-bool ContainsMouse(const Rect& r) {
-  // X before Y: each is a separate query of the driver.
-  const int16_t x = MouseX();
-  const int16_t y = MouseY();
-  return ContainsPoint(x, y, r);
-}
-
-bool ContainsPress(const Rect& r) { return ContainsPoint(PressX, PressY, r); }
 
 int16_t CenterX(const Rect& r) { return Midpoint(r.X1, r.X2); }
 

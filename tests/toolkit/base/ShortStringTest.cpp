@@ -1,4 +1,4 @@
-#include "toolkit/core/ShortString.h"
+#include "toolkit/base/ShortString.h"
 
 #include <gtest/gtest.h>
 

@@ -26,10 +26,6 @@ void AssignRect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, Rect& r);
 void OffsetRect(int16_t dx, int16_t dy, Rect& r);
 // Edges included.
 bool ContainsPoint(int16_t x, int16_t y, const Rect& r);
-// The pointer now (relative to ClipRect's origin), tested as ContainsPoint does.
-bool ContainsMouse(const Rect& r);
-// Where the last mouse press began, as the tick service recorded it.
-bool ContainsPress(const Rect& r);
 // The midpoints, the halving truncated toward zero: CenterX of (20, _, 17, _) is 19.
 int16_t CenterX(const Rect& r);
 int16_t CenterY(const Rect& r);

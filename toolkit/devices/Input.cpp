@@ -1,4 +1,4 @@
-#include "toolkit/core/Event.h"
+#include "toolkit/devices/Input.h"
 
 #include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/System.h"

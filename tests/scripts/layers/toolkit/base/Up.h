@@ -1,0 +1,4 @@
+#pragma once
+
+#include "toolkit/base/Fine.h"
+#include "toolkit/core/Down.h"

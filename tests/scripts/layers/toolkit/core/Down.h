@@ -1,0 +1,5 @@
+#pragma once
+
+#include "platform/pc/Pc.h"
+#include "toolkit/base/Fine.h"
+#include "toolkit/devices/Calls.h"

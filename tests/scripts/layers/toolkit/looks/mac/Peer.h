@@ -1,0 +1,3 @@
+#pragma once
+
+#include "toolkit/looks/win95/Other.h"

@@ -1,0 +1,3 @@
+set(BEVEL_BASE_SOURCES
+  Rect.cpp
+)

@@ -1,0 +1,6 @@
+set(BEVEL_CORE_SOURCES
+  Application.cpp
+  Modal.cpp
+  View.cpp
+  Window.cpp
+)

@@ -1,0 +1,3 @@
+set(BEVEL_STARTUP_SOURCES
+  StartUp.cpp
+)
