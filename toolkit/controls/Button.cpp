@@ -3,11 +3,11 @@
 #include "toolkit/core/Application.h"
 #include "toolkit/core/Look.h"
 #include "toolkit/core/Window.h"
-#include "toolkit/devices/Keys.h"
 #include "toolkit/devices/Input.h"
+#include "toolkit/devices/Keys.h"
 #include "toolkit/devices/Mouse.h"
-#include "toolkit/devices/Tick.h"
 #include "toolkit/devices/System.h"
+#include "toolkit/devices/Tick.h"
 
 namespace bevel {
 

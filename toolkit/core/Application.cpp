@@ -4,8 +4,8 @@
 
 #include "toolkit/core/Look.h"
 #include "toolkit/core/View.h"
-#include "toolkit/devices/Keys.h"
 #include "toolkit/devices/Input.h"
+#include "toolkit/devices/Keys.h"
 #include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/Screen.h"
 #include "toolkit/devices/System.h"

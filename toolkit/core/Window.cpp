@@ -2,8 +2,8 @@
 
 #include "toolkit/core/Application.h"
 #include "toolkit/core/Look.h"
-#include "toolkit/devices/Keys.h"
 #include "toolkit/devices/Input.h"
+#include "toolkit/devices/Keys.h"
 #include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/Tick.h"
 
