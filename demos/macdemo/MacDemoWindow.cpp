@@ -1,5 +1,7 @@
 #include "demos/macdemo/MacDemoWindow.h"
 
+#include <memory>
+
 #include "toolkit/base/Rect.h"
 #include "toolkit/controls/Button.h"
 #include "toolkit/controls/CharacterSets.h"
@@ -30,11 +32,11 @@ MacDemoWindow::MacDemoWindow(std::string_view caption, int16_t x, int16_t y)
   // The buttons share one hot key that is never set: an empty key, which no keystroke matches,
   // so they are pressed only by the mouse or, when focused, by Enter and Space.
   const HotKey noHotKey{};
-  Insert(new Button(Assigned(20, 90, 100, 110), kOkCommand, "Ok", noHotKey));
-  Insert(new Button(Assigned(120, 90, 200, 110), cmClose, "Cancel", noHotKey));
-  Insert(new Button(Assigned(220, 90, 300, 110), cmQuit, "Quit", noHotKey));
-  Insert(new MacInputLine(Assigned(70, 40, 260, 60), kInputCommand, "Grintholbax Software",
-                          PrintableChars, kInputMaxLen));
+  Insert(std::make_unique<Button>(Assigned(20, 90, 100, 110), kOkCommand, "Ok", noHotKey));
+  Insert(std::make_unique<Button>(Assigned(120, 90, 200, 110), cmClose, "Cancel", noHotKey));
+  Insert(std::make_unique<Button>(Assigned(220, 90, 300, 110), cmQuit, "Quit", noHotKey));
+  Insert(std::make_unique<MacInputLine>(Assigned(70, 40, 260, 60), kInputCommand,
+                                        "Grintholbax Software", PrintableChars, kInputMaxLen));
 }
 
 void MacDemoWindow::HandleEvent(Event& e) { MacWindow::HandleEvent(e); }

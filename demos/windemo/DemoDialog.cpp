@@ -1,5 +1,7 @@
 #include "demos/windemo/DemoDialog.h"
 
+#include <memory>
+
 #include "toolkit/base/Rect.h"
 #include "toolkit/controls/Button.h"
 #include "toolkit/controls/CharacterSets.h"
@@ -46,36 +48,37 @@ void DemoDialog::HandleEvent(Event& e) {
 void DemoDialog::InsertButtons() {
   Rect r;
   AssignRect(220, 40, 280, 60, r);
-  Insert(new Button(r, cmQuit, "Ok", Alt('o'), 1, Button::kBevel));
+  Insert(std::make_unique<Button>(r, cmQuit, "Ok", Alt('o'), 1, Button::kBevel));
   AssignRect(220, 70, 280, 90, r);
-  Insert(new Button(r, cmClose, "Cancel", Alt('c'), 1, Button::kEmbossed));
+  Insert(std::make_unique<Button>(r, cmClose, "Cancel", Alt('c'), 1, Button::kEmbossed));
   AssignRect(220, 100, 280, 120, r);
-  Insert(new Button(r, cmExec, "Exec", Alt('e'), 1, Button::kThin));
+  Insert(std::make_unique<Button>(r, cmExec, "Exec", Alt('e'), 1, Button::kThin));
 }
 
 void DemoDialog::InsertCheckBoxes() {
   Rect r;
   AssignRect(50, 50, 150, 85, r);
-  auto* group = new CheckBoxGroup(r);
+  auto group = std::make_unique<CheckBoxGroup>(r);
   group->AddItem(2, 2, "Choose Me", Alt('h'), 2, false);
   group->AddItem(2, 18, "Other Option", Alt('t'), 2, true);
-  LastControl = group;
-  Insert(LastControl);
+  LastControl = group.get();
+  Insert(std::move(group));
 }
 
 void DemoDialog::InsertInputLine() {
   Rect r;
   AssignRect(20, 120, 170, 140, r);
-  LastControl =
-      new InputLine(r, kInputCommand, "Grintholbax Software", PrintableChars, kInputMaxLen);
-  Insert(LastControl);
+  auto line = std::make_unique<InputLine>(r, kInputCommand, "Grintholbax Software", PrintableChars,
+                                          kInputMaxLen);
+  LastControl = line.get();
+  Insert(std::move(line));
 }
 
 void DemoDialog::InsertLabel() {
   // A label is as large as its caption: only the corner counts.
   Rect r;
   AssignRect(20, 105, 1, 1, r);
-  Insert(new Label(r, "Input", LastControl, Alt('i'), 1));
+  Insert(std::make_unique<Label>(r, "Input", LastControl, Alt('i'), 1));
 }
 
 void DemoDialog::RunExecutedDialog() {
@@ -85,11 +88,11 @@ void DemoDialog::RunExecutedDialog() {
   const auto dx = static_cast<int16_t>(Random(200));
   const auto dy = static_cast<int16_t>(Random(150));
   OffsetRect(dx, dy, r);
-  Window* dialog = new Window(r, kExecutedWindowCommand, "Executed Dialog");
+  auto dialog = std::make_unique<Window>(r, kExecutedWindowCommand, "Executed Dialog");
   AssignRect(30, 40, 90, 60, r);
-  dialog->Insert(new Button(r, cmClose, "Accpet", Alt('a'), 1, Button::kEmbossed));
-  // The Application owns the dialog from here and has destroyed it when the run returns.
-  App->ExecModal(dialog);
+  dialog->Insert(std::make_unique<Button>(r, cmClose, "Accpet", Alt('a'), 1, Button::kEmbossed));
+  // The Application has destroyed the dialog when the run returns.
+  App->ExecModal(std::move(dialog));
 }
 
 }  // namespace bevel

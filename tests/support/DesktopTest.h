@@ -144,9 +144,9 @@ inline Timeline::Action MoveTo(int x, int y) {
 inline void Release(pc::Machine& pc) { pc.ButtonsChanged(0); }
 
 // A Win95 window with its title as a letter, so tests can name the stack.
-inline Window* NewWindow(int16_t x1, int16_t y1, std::string_view title) {
-  return new Window(Rect{x1, y1, static_cast<int16_t>(x1 + 300), static_cast<int16_t>(y1 + 200)}, 0,
-                    title);
+inline std::unique_ptr<Window> NewWindow(int16_t x1, int16_t y1, std::string_view title) {
+  return std::make_unique<Window>(
+      Rect{x1, y1, static_cast<int16_t>(x1 + 300), static_cast<int16_t>(y1 + 200)}, 0, title);
 }
 
 // The desktop as a program has it after constructing its Application.

@@ -64,19 +64,21 @@ void Application::DrawAll() {
   for (int16_t i = 1; i <= Count; ++i) At(i).Draw();
 }
 
-void Application::Insert(Window* window) {
-  if (Count >= MaxWindows) return;
+bool Application::Insert(std::unique_ptr<Window> window) {
+  if (window == nullptr || Count >= MaxWindows) return false;
   if (Running && Count > 0) {
     Top().Deselect();
     Top().Draw();
   }
-  Windows[Count].reset(window);
+  Window& inserted = *window;
+  Windows[Count] = std::move(window);
   ++Count;
   // Not renumbered: the window's StackIndex waits for the next NumberWindows.
   if (Running) {
-    window->Select();
+    inserted.Select();
     Dirty = true;
   }
+  return true;
 }
 
 void Application::Run() {

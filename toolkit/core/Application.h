@@ -31,10 +31,11 @@ class Application {
   // The top window's Idle.
   virtual void Idle();
   virtual void DrawAll();
-  // Takes ownership of `window` unless the stack is full, in which case it stays the caller's.
-  // Before Run it is only stored; while running it becomes the top, the old top is redrawn
-  // inactive at once and the new one is drawn at the next iteration.
-  virtual void Insert(Window* window);
+  // Stores `window` on top of the stack and is true, unless it is null or the stack is full: then
+  // a window given is destroyed and it is false. Before Run it is only stored; while running it
+  // becomes the top, the old top is redrawn inactive at once and the new one is drawn at the
+  // next iteration.
+  virtual bool Insert(std::unique_ptr<Window> window);
   // Until Quit is set at the end of an iteration.
   virtual void Run();
   // Repaints the screen area `r` from scratch: desktop, then every window clipped to it.
@@ -56,7 +57,7 @@ class Application {
   // Runs `window` alone until it is closed, owning it from the call: the caller's pointer is null
   // on return. Clicks elsewhere and F6 only beep, and the stack is left as it was. Quitting from
   // the modal window leaves Quit set, so the main loop ends too.
-  virtual void ExecModal(Window*& window);
+  virtual void ExecModal(std::unique_ptr<Window> window);
   // The modal run's executor: closes, drags and refuses on behalf of `window`, which it destroys
   // (leaving null) when it closes.
   virtual void HandleModalCommand(Event& e, std::unique_ptr<Window>& window);

@@ -16,9 +16,7 @@ void Beep() {
   NoSound();
 }
 
-void Application::ExecModal(Window*& window) {
-  // Ours from here on; the caller's pointer must not outlive the window.
-  std::unique_ptr<Window> modal(std::exchange(window, nullptr));
+void Application::ExecModal(std::unique_ptr<Window> modal) {
   if (modal == nullptr) return;
   // With an empty stack there is no top window to put aside or give back.
   if (Count > 0) {

@@ -76,12 +76,14 @@ void Window::RestoreOrigin() {
 
 bool Window::MouseInside() { return ContainsMouse(Bounds); }
 
-void Window::Insert(View* control) {
-  if (ControlCount >= MaxControls) return;
-  Controls[ControlCount].reset(control);
+bool Window::Insert(std::unique_ptr<View> control) {
+  if (control == nullptr || ControlCount >= MaxControls) return false;
+  View& inserted = *control;
+  Controls[ControlCount] = std::move(control);
   ++ControlCount;
-  control->Owner = this;
-  control->Inserted();
+  inserted.Owner = this;
+  inserted.Inserted();
+  return true;
 }
 
 void Window::DrawTitle(bool active) { look::DrawTitleBar(Bounds, Title, active); }

@@ -34,9 +34,9 @@ class Window : public View {
 
   // Whether the pointer is inside the window; nothing in the toolkit calls it.
   virtual bool MouseInside();
-  // Takes ownership of `control` unless the window is full, in which case the control stays the
-  // caller's. Nothing is drawn until the window's next Draw.
-  virtual void Insert(View* control);
+  // Stores `control` after the others and is true, unless it is null or the window is full: then
+  // a control given is destroyed and it is false. Nothing is drawn until the window's next Draw.
+  virtual bool Insert(std::unique_ptr<View> control);
   virtual void DrawTitle(bool active);
   // Turns Tab, Shift+Tab and presses into window and application commands.
   virtual void PreviewInput(Event& e);

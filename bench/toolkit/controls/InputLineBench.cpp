@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "bench/support/RatioReporter.h"
@@ -28,12 +29,15 @@ struct Field {
   Field() {
     StartUp();
     app = new Application;
-    auto* window = new Window(Rect{100, 60, 400, 260}, 0, "W");
-    line = new InputLine(Rect{20, 120, 170, 140}, 7, std::string(70, 'm'), PrintableChars, 255);
-    window->Insert(line);
-    app->Insert(window);
-    window->Draw();
-    window->Select();
+    auto owned = std::make_unique<Window>(Rect{100, 60, 400, 260}, 0, "W");
+    Window& window = *owned;
+    auto field = std::make_unique<InputLine>(Rect{20, 120, 170, 140}, 7, std::string(70, 'm'),
+                                             PrintableChars, 255);
+    line = field.get();
+    window.Insert(std::move(field));
+    app->Insert(std::move(owned));
+    window.Draw();
+    window.Select();
   }
   ~Field() { delete app; }
 

@@ -27,7 +27,7 @@ struct Desktop {
   Desktop(int count, const std::function<Rect(int)>& place) {
     StartUp();
     app = std::make_unique<Application>();
-    for (int i = 0; i < count; ++i) app->Insert(new Window(place(i), 0, "Window"));
+    for (int i = 0; i < count; ++i) app->Insert(std::make_unique<Window>(place(i), 0, "Window"));
   }
 };
 

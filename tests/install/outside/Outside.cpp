@@ -1,5 +1,7 @@
 // One window whose button, or Alt+Q, ends the program.
 
+#include <memory>
+
 #include "toolkit/base/Event.h"
 #include "toolkit/base/Rect.h"
 #include "toolkit/controls/Button.h"
@@ -17,10 +19,10 @@ constexpr uint16_t kWindowCommand = 1;
 class OutsideApplication : public Application {
  public:
   OutsideApplication() {
-    auto* window = new Window(Rect{100, 100, 400, 300}, kWindowCommand, "Outside");
-    window->Insert(new Button(Rect{20, 40, 100, 66}, cmQuit, "Quit",
-                              MakeHotKey(keys::Alt('q'), true), 1, Button::kBevel));
-    Insert(window);
+    auto window = std::make_unique<Window>(Rect{100, 100, 400, 300}, kWindowCommand, "Outside");
+    window->Insert(std::make_unique<Button>(Rect{20, 40, 100, 66}, cmQuit, "Quit",
+                                            MakeHotKey(keys::Alt('q'), true), 1, Button::kBevel));
+    Insert(std::move(window));
   }
 };
 

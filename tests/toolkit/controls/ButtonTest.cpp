@@ -50,10 +50,10 @@ class ButtonTest : public DesktopTest {
   static constexpr int16_t kWx = 80, kWy = 80;
 
   ButtonTest() {
-    app.Insert(window);
-    window->Insert(ok);
-    window->Insert(cancel);
-    window->Insert(exec);
+    app.Insert(Own(window));
+    window->Insert(Own(ok));
+    window->Insert(Own(cancel));
+    window->Insert(Own(exec));
   }
 
   // Runs the main loop while `timeline` acts, then ends it with Alt+X at `endMs`.
@@ -333,7 +333,7 @@ TEST_F(ButtonTest, SelectAndDeselectRedrawOnlyWhenTheFocusChanges) {
 TEST_F(ButtonTest, DrawsInsideItsWindow) {
   auto* wide =
       new Button(Rect{250, 130, 340, 150}, 0, "Ok", MakeHotKey(kAltO, true), 1, Button::kBevel);
-  window->Insert(wide);
+  window->Insert(Own(wide));
   window->Draw();
   ok->Select();
 
@@ -353,8 +353,8 @@ TEST_F(ButtonTest, DrawsInsideItsWindow) {
 TEST_F(ButtonTest, AnUnknownStyleDrawsNothingButStillWorks) {
   auto* plain = new Button(Rect{20, 40, 80, 60}, kOkCommand, "Plain", HotKey{}, 1, 0);
   auto* only = new RecordingWindow(Rect{kWx, kWy, kWx + 300, kWy + 200}, 0, "P");
-  only->Insert(plain);
-  app.Insert(only);
+  only->Insert(Own(plain));
+  app.Insert(Own(only));
   Timeline timeline;
   timeline.At(100, Type(13, kEnterScan));
   Run(timeline);

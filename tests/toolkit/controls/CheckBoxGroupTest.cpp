@@ -61,8 +61,8 @@ class CheckBoxGroupTest : public ToolkitTest {
 
   CheckBoxGroupTest() {
     InitFonts();
-    window->Insert(new Other(Rect{10, 40, 90, 60}));
-    window->Insert(group);
+    window->Insert(std::make_unique<Other>(Rect{10, 40, 90, 60}));
+    window->Insert(Own(group));
     group->AddItem(2, 2, "Choose Me", MakeHotKey(kAltH, true), 2, false);
     group->AddItem(2, 18, "Other Option", MakeHotKey(kAltT, true), 2, true);
     window->Draw();
@@ -257,7 +257,7 @@ TEST_F(CheckBoxGroupTest, AddItemKeepsEightyCaptionCharactersAndAtMostAHundredIt
 
 TEST_F(CheckBoxGroupTest, KeysInAGroupWithoutItemsDoNothing) {
   auto* empty = new CheckBoxGroup(Rect{20, 150, 220, 190});
-  window->Insert(empty);
+  window->Insert(Own(empty));
   window->Focus().Deselect();
   window->FocusIndex = 3;
   empty->Select();

@@ -59,9 +59,9 @@ class InputLineTest : public coretest::DesktopTest {
     window = new Window(Rect{kWx, kWy, kWx + 300, kWy + 200}, 0, "W");
     probe = new coretest::Probe(Rect{200, 40, 280, 60}, {.Offers = &offers, .Id = 2});
     line = l;
-    window->Insert(line);
-    window->Insert(probe);
-    app.Insert(window);
+    window->Insert(Own(line));
+    window->Insert(Own(probe));
+    app.Insert(Own(window));
     window->Draw();
     window->Select();
     return *l;

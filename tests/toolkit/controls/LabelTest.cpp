@@ -42,10 +42,10 @@ class LabelTest : public DesktopTest {
   static constexpr int16_t kWx = 80, kWy = 80;
 
   LabelTest() {
-    app.Insert(window);
-    window->Insert(ok);
-    window->Insert(linked);
-    window->Insert(label);
+    app.Insert(Own(window));
+    window->Insert(Own(ok));
+    window->Insert(Own(linked));
+    window->Insert(Own(label));
   }
 
   void Run(Timeline& timeline) {

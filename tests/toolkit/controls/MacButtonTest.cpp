@@ -27,9 +27,9 @@ class MacButtonTest : public DesktopTest {
   static constexpr int16_t kWx = 100, kWy = 50;
 
   MacButtonTest() {
-    app.Insert(window);
-    window->Insert(ok);
-    window->Insert(cancel);
+    app.Insert(Own(window));
+    window->Insert(Own(ok));
+    window->Insert(Own(cancel));
   }
 
   // The outer ring's top edge, black only while focused, and a pixel of the face, black only

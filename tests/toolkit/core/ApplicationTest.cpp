@@ -20,11 +20,11 @@ class LoggingApp : public Application {
     Application::RedrawRegion(r);
   }
   void Idle() override {
-    if (Pending != nullptr) Insert(std::exchange(Pending, nullptr));
+    if (Pending != nullptr) Insert(std::move(Pending));
     Application::Idle();
   }
   std::vector<Rect> Regions;
-  Window* Pending = nullptr;  // inserted at the next idle step
+  std::unique_ptr<Window> Pending;  // inserted at the next idle step
 };
 
 class ApplicationTest : public DesktopTest {
@@ -41,15 +41,19 @@ class ApplicationTest : public DesktopTest {
   }
 };
 
-TEST_F(ApplicationTest, AHundredAndFirstWindowIsNeitherStoredNorDestroyed) {
-  for (int i = 0; i < Application::MaxWindows; ++i) app.Insert(NewWindow(0, 0, "W"));
+TEST_F(ApplicationTest, AHundredAndFirstWindowIsDestroyedAndANullOneRefused) {
+  EXPECT_FALSE(app.Insert(nullptr));
+  EXPECT_EQ(app.Count, 0);
+  for (int i = 0; i < Application::MaxWindows; ++i) EXPECT_TRUE(app.Insert(NewWindow(0, 0, "W")));
   int destroyed = 0;
   auto extra = std::make_unique<Window>(Rect{0, 0, 10, 10}, 0, "X");
-  extra->Insert(new Probe(Rect{1, 1, 2, 2}, {.Destroyed = &destroyed}));
-  app.Insert(extra.get());
+  extra->Insert(std::make_unique<Probe>(Rect{1, 1, 2, 2}, Probe::Options{.Destroyed = &destroyed}));
+  EXPECT_FALSE(app.Insert(std::move(extra)));
   EXPECT_EQ(app.Count, 100);
   EXPECT_EQ(app.Top().Title, "W");
-  EXPECT_EQ(destroyed, 0);
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_FALSE(app.Insert(nullptr));
+  EXPECT_EQ(app.Count, 100);
 }
 
 TEST_F(ApplicationTest, F6CyclesThroughTheStack) {
@@ -83,7 +87,7 @@ TEST_F(ApplicationTest, F6WithOneWindowDoesNothing) {
 }
 
 TEST_F(ApplicationTest, ClosingTheOnlyWindowLeavesTheBareDesktop) {
-  app.Insert(new Window(Rect{100, 50, 400, 300}, 0, "A"));
+  app.Insert(std::make_unique<Window>(Rect{100, 50, 400, 300}, 0, "A"));
   Timeline input;
   input.At(100, Press(385, 65)).At(300, Release);
   // Then nothing is left for clicks and F6 to act on.
@@ -133,7 +137,7 @@ TEST_F(ApplicationTest, ADragRepaintsOnlyWhatTheWindowUncovered) {
   };
   for (const auto& c : cases) {
     LoggingApp desk;
-    desk.Insert(new Window(Rect{50, 50, 250, 200}, 0, "A"));
+    desk.Insert(std::make_unique<Window>(Rect{50, 50, 250, 200}, 0, "A"));
     Timeline input;
     // The hidden pointer is the outline's top-left while the drag lasts.
     input.At(100, Press(150, 60)).At(300, MoveTo(c.ToX, c.ToY)).At(500, Release);
@@ -151,8 +155,8 @@ TEST_F(ApplicationTest, ADragRepaintsOnlyWhatTheWindowUncovered) {
 
 TEST_F(ApplicationTest, RedrawRegionRepaintsExactlyTheVisiblePartOfItsArea) {
   auto* w = new Window(Rect{100, 100, 400, 300}, 0, "A");
-  w->Insert(new Probe(Rect{20, 40, 120, 60}, {}));
-  app.Insert(w);
+  w->Insert(std::make_unique<Probe>(Rect{20, 40, 120, 60}, Probe::Options{}));
+  app.Insert(Own(w));
   app.DrawDesktop();
   app.DrawAll();
   const std::vector<uint8_t> drawn = Screen();
@@ -196,10 +200,10 @@ TEST_F(ApplicationTest, ClosingAWindowShowsTheWindowsBeneathAsTheyWere) {
     LoggingApp desk;
     for (const Rect& below : {Rect{400, 20, 630, 220}, Rect{100, 50, 400, 300}}) {
       auto* w = new Window(below, 0, "B");
-      w->Insert(new Probe(Rect{20, 40, 120, 60}, {}));
-      desk.Insert(w);
+      w->Insert(std::make_unique<Probe>(Rect{20, 40, 120, 60}, Probe::Options{}));
+      desk.Insert(Own(w));
     }
-    desk.Insert(new Window(bounds, 0, "T"));
+    desk.Insert(std::make_unique<Window>(bounds, 0, "T"));
     desk.DrawDesktop();
     desk.DrawAll();
     // As the main loop closes the top window: TopBounds holds its place.
@@ -223,10 +227,10 @@ TEST_F(ApplicationTest, ClosingAWindowShowsTheWindowsBeneathAsTheyWere) {
 }
 
 TEST_F(ApplicationTest, AWindowInsertedWhileRunningComesUpAtTheNextIteration) {
-  app.Insert(new Window(Rect{20, 20, 320, 220}, 0, "A"));
+  app.Insert(std::make_unique<Window>(Rect{20, 20, 320, 220}, 0, "A"));
   Window* late = new Window(Rect{200, 150, 500, 350}, 0, "B");
   Timeline input;
-  input.At(50, [&](pc::Machine&) { app.Pending = late; })
+  input.At(50, [&](pc::Machine&) { app.Pending = Own(late); })
       .At(100,
           [&](pc::Machine&) {
             // The old top is redrawn inactive at once; the new one waits for the next iteration.
@@ -252,8 +256,8 @@ TEST_F(ApplicationTest, TheApplicationDestroysItsWindowsAndTheirControls) {
   {
     LoggingApp desk;
     auto* w = new Window(Rect{0, 0, 100, 100}, 0, "A");
-    w->Insert(new Probe(Rect{1, 1, 2, 2}, {.Destroyed = &destroyed}));
-    desk.Insert(w);
+    w->Insert(std::make_unique<Probe>(Rect{1, 1, 2, 2}, Probe::Options{.Destroyed = &destroyed}));
+    desk.Insert(Own(w));
     EXPECT_EQ(App, &desk);
   }
   EXPECT_EQ(destroyed, 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,24 +25,21 @@ class Closer : public Probe {
   }
 };
 
-// Opens a modal window on the key 'm' and remembers what became of its pointer.
+// Opens a modal window on the key 'm' and counts the runs.
 class Launcher : public Window {
  public:
-  Launcher(const Rect& bounds, std::function<Window*()> make)
+  Launcher(const Rect& bounds, std::function<std::unique_ptr<Window>()> make)
       : Window(bounds, 0, "B"), make_(std::move(make)) {}
   void HandleEvent(Event& e) override {
     Window::HandleEvent(e);
     if (e.What != evInput || !e.HasKey || e.Key != 'm') return;
-    Window* modal = make_();
-    App->ExecModal(modal);
-    PointerAfter = modal;
+    App->ExecModal(make_());
     ++Runs;
   }
-  Window* PointerAfter = nullptr;
   int Runs = 0;
 
  private:
-  std::function<Window*()> make_;
+  std::function<std::unique_ptr<Window>()> make_;
 };
 
 inline Timeline::Action Type(uint8_t ch) {
@@ -58,14 +56,14 @@ class ModalTest : public DesktopTest {
   Launcher* launcher = nullptr;
 
   ModalTest() {
-    app.Insert(new Window(Rect{20, 20, 320, 220}, 0, "A"));
+    app.Insert(std::make_unique<Window>(Rect{20, 20, 320, 220}, 0, "A"));
     launcher = new Launcher(Rect{100, 250, 400, 450}, [] { return NewModal(); });
-    app.Insert(launcher);
+    app.Insert(Own(launcher));
   }
 
-  static Window* NewModal() {
-    auto* w = new Window(kModal, 0, "M");
-    w->Insert(new Closer(Rect{20, 40, 120, 60}));
+  static std::unique_ptr<Window> NewModal() {
+    auto w = std::make_unique<Window>(kModal, 0, "M");
+    w->Insert(std::make_unique<Closer>(Rect{20, 40, 120, 60}));
     return w;
   }
 
@@ -106,8 +104,8 @@ TEST_F(ModalTest, ClosingTheModalWindowRestoresWhatItCoveredAndTheLoopGoesOn) {
   for (const auto& [name, actions] : closings) {
     Application desk;
     auto* b = new Launcher(Rect{100, 250, 400, 450}, [] { return NewModal(); });
-    desk.Insert(new Window(Rect{20, 20, 320, 220}, 0, "A"));
-    desk.Insert(b);
+    desk.Insert(std::make_unique<Window>(Rect{20, 20, 320, 220}, 0, "A"));
+    desk.Insert(Own(b));
     std::vector<uint8_t> before, during, after;
     Timeline input;
     input.At(80, [&](pc::Machine&) { before = Screen(); })
@@ -121,7 +119,6 @@ TEST_F(ModalTest, ClosingTheModalWindowRestoresWhatItCoveredAndTheLoopGoesOn) {
     EXPECT_NE(during, before) << name << ": the modal window was shown";
     EXPECT_EQ(after, before) << name;
     EXPECT_EQ(b->Runs, 1) << name;
-    EXPECT_EQ(b->PointerAfter, nullptr) << name;
     EXPECT_EQ(StackOf(desk), "BA") << name << ": F6 works again afterwards";
   }
 }
@@ -169,16 +166,14 @@ TEST_F(ModalTest, DraggingTheModalWindowShowsTheStackBeneathWhereItWas) {
 
 TEST_F(ModalTest, WithAnEmptyStackTheModalRunTouchesNoTopWindow) {
   Application bare;
-  Window* modal = NewModal();
   Timeline input;
   // Outside clicks are not refused: there is no stack to protect.
   input.At(100, Press(40, 40)).At(300, Release).At(400, Press(535, 165)).At(600, Release);
   WithTimeline(input, [&] {
     InstallTick();
-    bare.ExecModal(modal);
+    bare.ExecModal(NewModal());
     RemoveTick();
   });
-  EXPECT_EQ(modal, nullptr);
   EXPECT_TRUE(Tones().empty());
   EXPECT_FALSE(bare.Quit);
   EXPECT_TRUE(AllOf(0, 0, 639, 479, kDesktop));

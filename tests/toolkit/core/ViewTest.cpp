@@ -32,7 +32,7 @@ class ViewTest : public DesktopTest {
 TEST_F(ViewTest, BeginDrawClipsToTheOwnerWindowUnderTheFullScreenClip) {
   Window w(Rect{80, 80, 380, 280}, 0, "W");
   auto* control = new Probe(Rect{20, 120, 170, 140}, {});
-  w.Insert(control);
+  w.Insert(Own(control));
 
   control->BeginDraw();
   EXPECT_EQ(ClipRect, w.Bounds);
@@ -57,7 +57,7 @@ TEST_F(ViewTest, BeginDrawClipsToTheOwnerWindowUnderTheFullScreenClip) {
 TEST_F(ViewTest, BeginDrawDoesNotNest) {
   Window w(Rect{80, 80, 380, 280}, 0, "W");
   auto* control = new Probe(Rect{20, 120, 170, 140}, {});
-  w.Insert(control);
+  w.Insert(Own(control));
 
   // Inside another view's drawing, and during a region repaint, the clip in force stays.
   w.BeginDraw();
@@ -80,7 +80,7 @@ TEST_F(ViewTest, BeginDrawDoesNotNest) {
 TEST_F(ViewTest, ShiftOriginMovesWindowAndControlsAndRestoreOriginPutsThemBack) {
   Window w(Rect{120, 80, 420, 280}, 0, "W");
   auto* control = new Probe(Rect{20, 40, 80, 60}, {});
-  w.Insert(control);
+  w.Insert(Own(control));
   const Rect title = w.TitleRect, close = w.CloseRect;
 
   w.ShiftOrigin(100, 50);

@@ -39,7 +39,7 @@ class WindowTest : public DesktopTest {
 
   Probe* Add(int16_t row, Probe::Options options = {}) {
     auto* p = new Probe(ControlBounds(row), options);
-    w.Insert(p);
+    w.Insert(Own(p));
     return p;
   }
   // Control `row` lies at (20, 40 + 30 row) in the window, 100 x 20.
@@ -109,7 +109,7 @@ TEST_F(WindowTest, TabWithOneSelectableControlSelectsItAgain) {
 
   // Without any selectable control nothing moves.
   Window bare(Rect{0, 0, 100, 100}, 0, "");
-  bare.Insert(new Probe(ControlBounds(0), {.Selectable = false}));
+  bare.Insert(std::make_unique<Probe>(ControlBounds(0), Probe::Options{.Selectable = false}));
   Event tab = KeyEvent(kTab);
   bare.HandleEvent(tab);
   EXPECT_EQ(bare.FocusIndex, 1);
@@ -118,7 +118,7 @@ TEST_F(WindowTest, TabWithOneSelectableControlSelectsItAgain) {
 TEST_F(WindowTest, FocusLinkedMovesTheFocusWithinTheSameEvent) {
   Probe* first = Add(0);
   Probe* target = Add(1);
-  w.Insert(new Linker(ControlBounds(2), target));
+  w.Insert(std::make_unique<Linker>(ControlBounds(2), target));
   Event e = KeyEvent('n');
   w.HandleEvent(e);
   EXPECT_EQ(w.FocusIndex, 2);
@@ -233,22 +233,28 @@ TEST_F(WindowTest, AnUnclaimedKeyIsOfferedToTheOthersInOrderUntilOneClaimsIt) {
   EXPECT_EQ(e.What, evNothing);
 }
 
-TEST_F(WindowTest, AThirtyFirstControlIsNeitherStoredNorDestroyed) {
+TEST_F(WindowTest, AThirtyFirstControlIsDestroyedAndANullOneRefused) {
   int destroyed = 0;
   for (int i = 0; i < Window::MaxControls; ++i) Add(0, {.Destroyed = &destroyed});
-  auto extra = std::make_unique<Probe>(ControlBounds(0), Probe::Options{.Destroyed = &destroyed});
-  w.Insert(extra.get());
+  EXPECT_FALSE(
+      w.Insert(std::make_unique<Probe>(ControlBounds(0), Probe::Options{.Destroyed = &destroyed})));
   EXPECT_EQ(w.ControlCount, 30);
-  EXPECT_EQ(extra->Owner, nullptr);
-  EXPECT_EQ(destroyed, 0);
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_FALSE(w.Insert(nullptr));
+  EXPECT_EQ(w.ControlCount, 30);
+  Window empty(Rect{0, 0, 100, 100}, 0, "");
+  EXPECT_FALSE(empty.Insert(nullptr));
+  EXPECT_EQ(empty.ControlCount, 0);
 
   // The window destroys what it stored, each once.
   {
     Window owner(Rect{0, 0, 100, 100}, 0, "");
-    for (int i = 0; i < 3; ++i)
-      owner.Insert(new Probe(ControlBounds(0), {.Destroyed = &destroyed}));
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_TRUE(owner.Insert(
+          std::make_unique<Probe>(ControlBounds(0), Probe::Options{.Destroyed = &destroyed})));
+    }
   }
-  EXPECT_EQ(destroyed, 3);
+  EXPECT_EQ(destroyed, 4);
 }
 
 TEST_F(WindowTest, DrawShowsTheFrameActiveOrInactiveAndTheControlsOnThePanel) {

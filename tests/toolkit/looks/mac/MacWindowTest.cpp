@@ -124,7 +124,7 @@ TEST_F(MacWindowTest, FrameFollowsMovesAndOriginShifts) {
 }
 
 TEST_F(MacWindowTest, DrawsTheMacFrameThenItsControls) {
-  window->Insert(new Probe(Rect{20, 40, 60, 60}));
+  window->Insert(std::make_unique<Probe>(Rect{20, 40, 60, 60}));
   window->Select();
   window->Draw();
   EXPECT_EQ(Pixel(kX1, 200), 0) << "left edge";
