@@ -86,18 +86,20 @@ xdo() {
 
 # Starts $program with the given arguments and waits for its window, found by the process id:
 # sets pid, window and the window's X, Y, WIDTH, HEIGHT; its standard error goes to $errors. A
-# start that could not reach the server, for the reason above, is tried again.
+# start that could not reach the server, for the reason above, is tried again a little later each
+# time, for a starved server can go on refusing for a second or more.
 start() {
-  for _ in 1 2 3; do
+  for pause in 0 0.5 1 2 4; do
+    sleep "$pause"
+    [ -n "${errors:-}" ] && rm -f "$errors"
     errors=$(mktemp)
     "$program" "$@" 2>"$errors" &
     pid=$!
     started="$started $pid"
     wait_for "a window of $(basename "$program")" find_window
     [ -n "$window" ] && break
-    rm -f "$errors"
   done
-  [ -n "$window" ] || fail "$(basename "$program") could not reach the X server three times"
+  [ -n "$window" ] || fail "$(basename "$program") could not reach the X server five times"
   # The keyboard's input goes to the window, as a click on it would make it.
   xdo windowfocus --sync "$window" || true
   geometry
