@@ -3,7 +3,6 @@
 #include "toolkit/core/Application.h"
 #include "toolkit/core/Look.h"
 #include "toolkit/core/Window.h"
-#include "toolkit/devices/Input.h"
 #include "toolkit/devices/Keys.h"
 #include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/System.h"
@@ -76,10 +75,7 @@ bool Button::TrackPress() {
   const Rect r = ScreenBounds();
   Pressed = true;
   Draw();
-  do {
-    FlushKey();
-    IdleStep();
-  } while (!NoButtonDown());
+  WaitForRelease(HeldKeys::Drop);
   const bool inside = ContainsMouse(r);
   Pressed = false;
   Draw();

@@ -94,9 +94,7 @@ void CheckBoxGroup::HandleMouse(Event& e) {
     if (!ContainsMouse(ClickArea(ItemAt(i)))) continue;
     Toggle(i);
     // One toggle per press, however long it is held.
-    do {
-      IdleStep();
-    } while (!NoButtonDown());
+    WaitForRelease(HeldKeys::Keep);
     return;
   }
 }

@@ -33,6 +33,13 @@ void IdleStep() {
   if (App != nullptr) App->Idle();
 }
 
+void WaitForRelease(HeldKeys keys) {
+  do {
+    if (keys == HeldKeys::Drop) FlushKey();
+    IdleStep();
+  } while (!NoButtonDown());
+}
+
 Application::Application() {
   App = this;
   OpenGraphics();
@@ -92,28 +99,36 @@ void Application::Run() {
   DrawAll();
   Dirty = false;
   Event e;
+  Loop(e, {.Front = [this] { return Count > 0 ? &Top() : nullptr; },
+           .Idle = [this] { Idle(); },
+           .Translate = [this](Event& input) { TranslateInput(input); },
+           .Execute = [this](Event& input) { HandleCommand(input); }});
+  RemoveTick();
+}
+
+void Application::Loop(Event& e, const LoopSteps& steps) {
   do {
     // Command and Info keep their old values.
     e.What = evNothing;
-    if (Count > 0) {
-      TopBounds = Top().Bounds;
-      Top().Active = true;
-      if (Dirty) Top().Draw();
+    if (Window* front = steps.Front()) {
+      TopBounds = front->Bounds;
+      front->Active = true;
+      if (Dirty) front->Draw();
       Dirty = false;
     }
     do {
-      Idle();
+      steps.Idle();
     } while (!GetEvent(e));
-    TranslateInput(e);
-    HandleCommand(e);
-    if (Count > 0 && e.What == evNothing) {
+    steps.Translate(e);
+    steps.Execute(e);
+    Window* front = steps.Front();
+    if (front != nullptr && e.What == evNothing) {
       e.What = evInput;
-      Top().HandleEvent(e);
+      front->HandleEvent(e);
       // What the window or its controls posted.
-      HandleCommand(e);
+      steps.Execute(e);
     }
   } while (!Quit);
-  RemoveTick();
 }
 
 void Application::RedrawRegion(const Rect& r) {

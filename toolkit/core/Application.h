@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "toolkit/base/Event.h"
@@ -54,8 +55,8 @@ class Application {
   // F6, Alt+X and presses outside the top window into commands.
   virtual void TranslateInput(Event& e);
   virtual void NumberWindows();
-  // Runs `window` alone until it is closed, owning it from the call: the caller's pointer is null
-  // on return. Clicks elsewhere and F6 only beep, and the stack is left as it was. Quitting from
+  // Runs `window` alone until it is closed, owning it from the call and destroying it by the time
+  // it returns. Clicks elsewhere and F6 only beep, and the stack is left as it was. Quitting from
   // the modal window leaves Quit set, so the main loop ends too.
   virtual void ExecModal(std::unique_ptr<Window> window);
   // The modal run's executor: closes, drags and refuses on behalf of `window`, which it destroys
@@ -81,6 +82,17 @@ class Application {
   // An evCommand that the executors consume without any effect.
   static constexpr uint16_t kReservedCommand = 11;
 
+  // What the main and the modal run do in each pass of their common loop.
+  struct LoopSteps {
+    std::function<Window*()> Front;  // the window that takes the input; null for none
+    std::function<void()> Idle;      // on every poll that found nothing
+    std::function<void(Event&)> Translate;
+    std::function<void(Event&)> Execute;  // before the window has the input and after it
+  };
+  // Until Quit is set at the end of a pass: readies the front window (drawn again if Dirty),
+  // polls until input comes, translates and executes it, and gives what is left to the front
+  // window as evInput, executing what that posted. `e` is the caller's, to read after the loop.
+  void Loop(Event& e, const LoopSteps& steps);
   // F6 and Alt+X into commands, and a press outside `target` (when there is one) into
   // cmSelectAtMouse.
   static void TranslateAround(Event& e, const Rect* target);
@@ -102,6 +114,10 @@ extern bool UseLookPalette;
 void InitApplication();
 // One Idle of the Application; every loop that waits for a mouse button calls it on every pass.
 void IdleStep();
+// Whether keys typed while a mouse button is held are dropped or kept for after the release.
+enum class HeldKeys { Drop, Keep };
+// Runs IdleStep until every mouse button is up.
+void WaitForRelease(HeldKeys keys);
 // 600 Hz for 100 ms on the speaker.
 void Beep();
 

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "toolkit/core/Application.h"
-#include "toolkit/devices/Input.h"
 #include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/System.h"
 
@@ -27,25 +26,15 @@ void Application::ExecModal(std::unique_ptr<Window> modal) {
   modal->Draw();
   Dirty = false;
   Event e;
-  // Invariant: the window lives until the iteration that sets Quit.
-  do {
-    e.What = evNothing;
-    TopBounds = modal->Bounds;
-    modal->Active = true;
-    if (Dirty) modal->Draw();
-    Dirty = false;
-    do {
-      Idle();
-      modal->Idle();
-    } while (!GetEvent(e));
-    TranslateModalInput(e, *modal);
-    HandleModalCommand(e, modal);
-    if (e.What == evNothing) {
-      e.What = evInput;
-      modal->HandleEvent(e);
-      HandleModalCommand(e, modal);
-    }
-  } while (!Quit);
+  // Invariant: the window lives until the pass that sets Quit.
+  Loop(e, {.Front = [&modal] { return modal.get(); },
+           .Idle =
+               [this, &modal] {
+                 Idle();
+                 modal->Idle();
+               },
+           .Translate = [this, &modal](Event& input) { TranslateModalInput(input, *modal); },
+           .Execute = [this, &modal](Event& input) { HandleModalCommand(input, modal); }});
   // Quitting from the modal window quits the application: the main loop ends this iteration.
   if (e.Command != cmQuit) Quit = false;
   if (Count > 0) {

@@ -2,7 +2,6 @@
 
 #include "toolkit/core/Application.h"
 #include "toolkit/core/Look.h"
-#include "toolkit/devices/Input.h"
 #include "toolkit/devices/Keys.h"
 #include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/Tick.h"
@@ -147,10 +146,7 @@ void Window::HandleWindowCommand(Event& e) {
 
 bool Window::TrackCloseBox() {
   look::DrawCloseBox(Bounds, true);
-  do {
-    FlushKey();
-    IdleStep();
-  } while (!NoButtonDown());
+  WaitForRelease(HeldKeys::Drop);
   // Accepted, the box stays pressed: the window is about to close.
   if (ContainsMouse(CloseRect)) return true;
   look::DrawCloseBox(Bounds, false);

@@ -64,12 +64,17 @@ void DrawTextBold(std::string_view text) {
 void DrawHotKeyText(std::string_view text, int16_t hotKey, const Rect& bounds) {
   DrawText(text);
   if (hotKey < 1 || static_cast<std::size_t>(hotKey) > text.size()) return;
-  const auto index = static_cast<std::size_t>(hotKey - 1);
-  const int16_t x1 = Wrap(bounds.X1 + TextWidth(text.substr(0, index)));
-  const int16_t y = Wrap(bounds.Y1 + TextHeight("H") - kUnderlineRise);
+  const Rect line = HotKeyUnderline(text, bounds.X1, bounds.Y1, static_cast<std::size_t>(hotKey));
+  DrawUnderline(line.X1, line.Y1, line.X2);
+}
+
+Rect HotKeyUnderline(std::string_view text, int16_t x, int16_t y, std::size_t hotKey) {
+  const std::size_t index = hotKey - 1;
+  const int16_t x1 = Wrap(x + TextWidth(text.substr(0, index)));
+  const int16_t rowY = Wrap(y + TextHeight("H") - kUnderlineRise);
   int16_t x2 = Wrap(x1 + TextWidth(text.substr(index, 1)));
   if (x2 - x1 > kLongUnderline) x2 = Wrap(x2 - 2);
-  DrawUnderline(x1, y, x2);
+  return Rect{x1, rowY, x2, rowY};
 }
 
 int16_t TextWidth(std::string_view text) {

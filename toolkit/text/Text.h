@@ -24,6 +24,11 @@ void DrawTextBold(std::string_view text);
 // DrawText(text), then underlines the character at the 1-based `hotKey` (none when it is outside
 // the text), measured from bounds' top-left, where the caller put the current position.
 void DrawHotKeyText(std::string_view text, int16_t hotKey, const Rect& bounds);
+// Where the underline of the character at the 1-based `hotKey` of `text` lies when the text's
+// top-left is at (x, y), in the font in force: from (X1, Y1) to (X2, Y1), two pixels above the
+// bottom of the cell and two pixels short on the right for a character wider than 5. Requires
+// 1 <= hotKey <= text.size().
+Rect HotKeyUnderline(std::string_view text, int16_t x, int16_t y, std::size_t hotKey);
 // 8 per character with the system font; otherwise the sum of the advance widths.
 int16_t TextWidth(std::string_view text);
 // 8 with the system font, 13 otherwise; the text is not looked at.

@@ -2,22 +2,9 @@
 
 #include "toolkit/base/Event.h"
 #include "toolkit/core/Application.h"
-#include "toolkit/devices/Input.h"
 #include "toolkit/devices/Mouse.h"
 
 namespace bevel {
-
-namespace {
-
-// Discards keystrokes and lets idle work go on until every mouse button is up.
-void WaitForRelease() {
-  do {
-    FlushKey();
-    IdleStep();
-  } while (!NoButtonDown());
-}
-
-}  // namespace
 
 MacWindow::MacWindow(const Rect& bounds, uint16_t command, std::string_view title)
     : Window(bounds, command, title) {
@@ -41,7 +28,7 @@ void MacWindow::DrawTitle(bool active) { LookFrame.DrawBar(false, false, active)
 
 bool MacWindow::TrackCloseBox() {
   LookFrame.DrawBoxes(true, false);
-  WaitForRelease();
+  WaitForRelease(HeldKeys::Drop);
   // Released inside, the box stays drawn pressed: the window is about to close.
   if (ContainsMouse(CloseRect)) return true;
   LookFrame.DrawBoxes(false, false);
@@ -50,7 +37,7 @@ bool MacWindow::TrackCloseBox() {
 
 bool MacWindow::TrackZoomBox() {
   LookFrame.DrawBar(false, true, true);
-  WaitForRelease();
+  WaitForRelease(HeldKeys::Drop);
   if (ContainsMouse(ZoomRect)) return true;
   LookFrame.DrawBar(false, false, true);
   return false;

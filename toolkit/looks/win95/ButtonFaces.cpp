@@ -41,9 +41,8 @@ void DrawCaptionAndFocus(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t
   SetColor(kBlack);
   DrawText(caption);
   if (IsHotKey(caption, hotKey)) {
-    int16_t ux1, uy, ux2;
-    LocateHotKeyUnderline(caption, tx, ty, hotKey, ux1, uy, ux2);
-    Underline(ux1, uy, ux2, kBlack);
+    const Rect line = HotKeyUnderline(caption, tx, ty, hotKey);
+    Underline(line.X1, line.Y1, line.X2, kBlack);
   }
   DrawFocusOutline(x1, y1, x2, y2, focused);
 }
@@ -82,14 +81,6 @@ void DrawEmbossedCaption(std::string_view caption, int16_t x, int16_t y, uint8_t
 
 }  // namespace
 
-void LocateHotKeyUnderline(std::string_view caption, int16_t x, int16_t y, uint8_t hotKey,
-                           int16_t& ux1, int16_t& uy, int16_t& ux2) {
-  ux1 = x + TextWidth(caption.substr(0, hotKey - 1));
-  uy = y + TextHeight("H") - 2;
-  ux2 = ux1 + TextWidth(caption.substr(hotKey - 1, 1));
-  if (ux2 - ux1 > 5) ux2 -= 2;
-}
-
 void DrawButtonFaceBevel(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t hotKey,
                          std::string_view caption, bool pressed, bool focused) {
   HiddenPointer hidden;
@@ -119,12 +110,11 @@ void DrawButtonFaceEmbossed(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint
   } else {
     DrawEmbossedCaption(caption, x, cy + 1, kBlack, kWhite);
     if (IsHotKey(caption, hotKey)) {
-      int16_t ux1, uy, ux2;
-      LocateHotKeyUnderline(caption, x + 1, cy + 2, hotKey, ux1, uy, ux2);
+      const Rect line = HotKeyUnderline(caption, x + 1, cy + 2, hotKey);
       // Below the system font's baseline, with its own shadow.
-      uy += 3;
-      Underline(ux1, uy, ux2, kBlack);
-      Underline(ux1 - 1, uy - 1, ux2 - 1, kWhite);
+      const int16_t uy = line.Y1 + 3;
+      Underline(line.X1, uy, line.X2, kBlack);
+      Underline(line.X1 - 1, uy - 1, line.X2 - 1, kWhite);
     }
   }
   DrawFocusOutline(x1, y1, x2, y2, focused);

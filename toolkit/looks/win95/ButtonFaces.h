@@ -9,12 +9,6 @@
 // button paints over in the panel's light grey.
 namespace bevel {
 
-// Where the underline of character `hotKey` (1 <= hotKey <= caption.size()) of a caption drawn at
-// (x, y) lies, in the font in force: from (ux1, uy) to (ux2, uy), two pixels short on the right
-// for a character wider than 5.
-void LocateHotKeyUnderline(std::string_view caption, int16_t x, int16_t y, uint8_t hotKey,
-                           int16_t& ux1, int16_t& uy, int16_t& ux2);
-
 // A two-pixel bevel; the caption moves one pixel right and down while pressed.
 void DrawButtonFaceBevel(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t hotKey,
                          std::string_view caption, bool pressed, bool focused);

@@ -7,6 +7,7 @@
 
 #include "tests/toolkit/looks/win95/LookTest.h"
 #include "toolkit/text/SystemFont.h"
+#include "toolkit/text/Text.h"
 
 namespace {
 
@@ -84,11 +85,11 @@ TEST_F(ButtonFacesTest, UnderlineLiesUnderTheHotKeyTwoShortForWideCharacters) {
   };
   for (const Case& c : cases) {
     UseSystemFont = c.SystemFont;
-    int16_t ux1 = 0, uy = 0, ux2 = 0;
-    LocateHotKeyUnderline(c.Caption, 231, 45, c.HotKey, ux1, uy, ux2);
-    EXPECT_EQ(ux1, c.X1) << c.Caption;
-    EXPECT_EQ(uy, c.Y) << c.Caption;
-    EXPECT_EQ(ux2, c.X2) << c.Caption;
+    const Rect line = HotKeyUnderline(c.Caption, 231, 45, c.HotKey);
+    EXPECT_EQ(line.X1, c.X1) << c.Caption;
+    EXPECT_EQ(line.Y1, c.Y) << c.Caption;
+    EXPECT_EQ(line.X2, c.X2) << c.Caption;
+    EXPECT_EQ(line.Y2, c.Y) << c.Caption;
   }
 }
 
