@@ -90,7 +90,6 @@ class Machine {
   uint64_t NextTickTime() const;
   uint64_t TicksDue(uint64_t now) const;
   void IdleWait();
-  Box PointerBox() const;
 
   static Machine* current_;
 

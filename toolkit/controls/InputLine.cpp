@@ -115,8 +115,7 @@ void InputLine::Moved() {
 void InputLine::DrawRange(CharRange range, int16_t xOffset) {
   HiddenPointer hidden;
   BeginDraw();
-  const bool savedSystemFont = UseSystemFont;
-  UseSystemFont = true;
+  const SystemFontScope systemFont(true);
   const int16_t x = static_cast<int16_t>(TextX + xOffset);
   const int16_t top = static_cast<int16_t>(Bounds.Y1 + 2);
   const int16_t bottom = static_cast<int16_t>(Bounds.Y2 - 2);
@@ -157,7 +156,6 @@ void InputLine::DrawRange(CharRange range, int16_t xOffset) {
   if (selected) drawCells(inView, SelTextColor);
 
   EndDraw();
-  UseSystemFont = savedSystemFont;
 }
 
 void InputLine::DrawCursor(bool on) {
@@ -169,12 +167,12 @@ void InputLine::DrawCursor(bool on) {
   const int16_t x = static_cast<int16_t>(TextX + kCell * (CursorCol - 1));
   const int16_t top = static_cast<int16_t>(Bounds.Y1 + 2);
   const int16_t bottom = static_cast<int16_t>(Bounds.Y2 - 2);
-  // XOR, so that drawing the bar again removes it; white on the white field shows black.
-  const int16_t savedMode = CurrentWriteMode;
-  SetWriteMode(kXorMode);
-  Line(x, top, x, bottom);
-  Line(static_cast<int16_t>(x + 1), top, static_cast<int16_t>(x + 1), bottom);
-  SetWriteMode(savedMode);
+  {
+    // XOR, so that drawing the bar again removes it; white on the white field shows black.
+    const WriteModeScope xorMode(kXorMode);
+    Line(x, top, x, bottom);
+    Line(static_cast<int16_t>(x + 1), top, static_cast<int16_t>(x + 1), bottom);
+  }
   EndDraw();
 }
 

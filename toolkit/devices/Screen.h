@@ -40,6 +40,17 @@ void SetClip(int16_t x1, int16_t y1, int16_t x2, int16_t y2, bool clip);
 // Palette indices 8..15 live in DAC registers 56..63; 0..7 in their own number.
 void SetDacColor(uint8_t index, uint8_t red, uint8_t green, uint8_t blue);
 void SetWriteMode(int16_t mode);
+// Sets the write mode for the lifetime of the object and then gives back the one in force before.
+class WriteModeScope {
+ public:
+  explicit WriteModeScope(int16_t mode) : saved_(CurrentWriteMode) { SetWriteMode(mode); }
+  ~WriteModeScope() { SetWriteMode(saved_); }
+  WriteModeScope(const WriteModeScope&) = delete;
+  WriteModeScope& operator=(const WriteModeScope&) = delete;
+
+ private:
+  int16_t saved_;
+};
 
 // Line and Rectangle honour the colour, line style and write mode; Bar and PutPixel always copy.
 void Line(int16_t x1, int16_t y1, int16_t x2, int16_t y2);

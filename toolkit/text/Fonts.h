@@ -23,6 +23,19 @@ extern int16_t CurrentFont;
 // When true all text is measured and drawn with SystemFont.
 extern bool UseSystemFont;
 
+// Sets UseSystemFont for the lifetime of the object and then gives back what it was, so that a
+// drawing that needs one font leaves the caller's choice as it found it.
+class SystemFontScope {
+ public:
+  explicit SystemFontScope(bool use) : saved_(UseSystemFont) { UseSystemFont = use; }
+  ~SystemFontScope() { UseSystemFont = saved_; }
+  SystemFontScope(const SystemFontScope&) = delete;
+  SystemFontScope& operator=(const SystemFontScope&) = delete;
+
+ private:
+  bool saved_;
+};
+
 // No font loaded, CurrentFont 0, UseSystemFont true.
 void InitFonts();
 

@@ -99,8 +99,7 @@ void DrawButtonFaceEmbossed(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint
                             std::string_view caption, bool pressed, bool focused) {
   HiddenPointer hidden;
   DrawEmbossedFace(x1, y1, x2, y2, pressed);
-  const bool wasSystemFont = UseSystemFont;
-  UseSystemFont = true;
+  const SystemFontScope systemFont(true);
   const int16_t cy = (y1 + y2) / 2 - TextHeight(caption) / 2;
   // The white (raised) or black (pressed) caption lies at (x1 + 10, top); what lies beneath it one
   // pixel right and down reads as a shadow or as light.
@@ -118,7 +117,6 @@ void DrawButtonFaceEmbossed(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint
     }
   }
   DrawFocusOutline(x1, y1, x2, y2, focused);
-  UseSystemFont = wasSystemFont;
 }
 
 }  // namespace bevel
