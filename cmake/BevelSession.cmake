@@ -25,5 +25,8 @@ function(bevel_session name)
               ${PROJECT_SOURCE_DIR}/${SESSION_PICTURE})
     set_tests_properties(session.${name} PROPERTIES FIXTURES_SETUP session.${name})
     set_tests_properties(session.${name}.picture PROPERTIES FIXTURES_REQUIRED session.${name})
+    # For scripts/pictures, which refreshes the committed pictures from the sessions' shots.
+    set_property(GLOBAL APPEND PROPERTY BEVEL_PICTURES
+      "session.${name}|${scratch}/${SESSION_SHOT}|${SESSION_PICTURE}")
   endif()
 endfunction()
