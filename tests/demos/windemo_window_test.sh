@@ -147,16 +147,18 @@ input_line_and_clipboard() {
 
   key Home shift+End ctrl+c
   wait_for "the desktop's clipboard to hold \"Hi\"" clipboard_is Hi
-  # A program asks the clipboard's owner for its text and gives up after a while; on a starved
-  # server that can be before xclip answers, so the paste is tried up to three times.
-  for try in 1 2 3; do
-    printf 'Bevel' | xclip -selection clipboard -quiet >/dev/null &
+  # A program asks the clipboard's owner for its text and gives up after a second; on a starved
+  # machine that can be before xclip answers, so the paste is tried up to five times, each with a
+  # text of its own: the host pastes only a desktop text it has not seen before.
+  for try in 1 2 3 4 5; do
+    text="Bevel$try"
+    printf '%s' "$text" | xclip -selection clipboard -quiet >/dev/null 2>&1 &
     owner=$!
     started="$started $owner"
-    wait_for "xclip to own the clipboard" clipboard_is Bevel
+    wait_for "xclip to own the clipboard" clipboard_is "$text"
     key ctrl+v Home shift+End ctrl+c
-    within 5 clipboard_is_program_copy && clipboard_is Bevel && break
-    [ "$try" -lt 3 ] || fail "the desktop's clipboard does not hold \"Bevel\" again"
+    within 5 clipboard_is_program_copy && clipboard_is "$text" && break
+    [ "$try" -lt 5 ] || fail "the desktop's clipboard does not hold \"$text\" again"
   done
   echo "ok: the input line's text went to the desktop's clipboard and came back"
 }
