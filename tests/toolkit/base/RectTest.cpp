@@ -66,6 +66,8 @@ struct DifferenceCase {
   Rect Old, New, U1, U2;
 };
 
+void PrintTo(const DifferenceCase& c, std::ostream* os) { *os << c.Move; }
+
 class RectDifferenceTest : public ::testing::TestWithParam<DifferenceCase> {};
 
 TEST_P(RectDifferenceTest, GivesTheUncoveredStrips) {

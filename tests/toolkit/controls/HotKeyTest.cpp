@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -24,6 +26,8 @@ struct MatchCase {
   bool Extended;
   bool Matches;
 };
+
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.Name; }
 
 class HotKeyMatchTest : public ::testing::TestWithParam<MatchCase> {};
 

@@ -71,6 +71,7 @@ TEST(CommandLineTest, HelpAndVersionStandAlone) {
 }
 
 struct Wrong {
+  const char* Name;
   std::vector<std::string> Args;
   const char* Error;
 
@@ -91,32 +92,54 @@ TEST_P(CommandLineWrongTest, SaysWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineWrongTest,
     ::testing::Values(
-        Wrong{{}, "no command"}, Wrong{{"render", "a"}, "unknown command \"render\""},
-        Wrong{{"convert", "a.bdf", "--baseline", "10"}, "convert takes 2 files, not 1"},
-        Wrong{{"convert", "a.bdf", "a.pgx"}, "--baseline is missing"},
-        Wrong{{"convert", "a.bdf", "a.pgx", "--baseline"}, "--baseline needs a value"},
-        Wrong{{"convert", "a", "b", "--baseline", "13"},
+        Wrong{"NoCommand", {}, "no command"},
+        Wrong{"UnknownCommand", {"render", "a"}, "unknown command \"render\""},
+        Wrong{"ConvertWithOneFile",
+              {"convert", "a.bdf", "--baseline", "10"},
+              "convert takes 2 files, not 1"},
+        Wrong{"ConvertWithoutBaseline", {"convert", "a.bdf", "a.pgx"}, "--baseline is missing"},
+        Wrong{"BaselineWithoutValue",
+              {"convert", "a.bdf", "a.pgx", "--baseline"},
+              "--baseline needs a value"},
+        Wrong{"BaselineTooLarge",
+              {"convert", "a", "b", "--baseline", "13"},
               "--baseline must be a whole number from 0 to 12, not \"13\""},
-        Wrong{{"convert", "a", "b", "--baseline", "1o"},
+        Wrong{"BaselineNotANumber",
+              {"convert", "a", "b", "--baseline", "1o"},
               "--baseline must be a whole number from 0 to 12, not \"1o\""},
-        Wrong{{"convert", "a", "b", "--baseline", "1", "--baseline", "2"},
+        Wrong{"BaselineTwice",
+              {"convert", "a", "b", "--baseline", "1", "--baseline", "2"},
               "--baseline is given twice"},
-        Wrong{{"metrics", "a", "--scale", "2"}, "metrics has no option --scale"},
-        Wrong{{"metrics", "a", "-s2"}, "metrics has no option --scale"},
-        Wrong{{"convert", "a", "b", "-b1", "--bold"}, "convert has no option --bold"},
-        Wrong{{"convert", "a", "b", "-b1", "-x"}, "convert has no option -x"},
-        Wrong{{"convert", "a", "b", "-b1", "--b"}, "convert has no option --b"},
-        Wrong{{"convert", "a", "b", "-b"}, "-b needs a value"},
-        Wrong{{"convert", "a", "b", "-b1", "--crop=yes"}, "--crop takes no value"},
-        Wrong{{"convert", "a", "b", "-b1", "-w", "--widen"}, "--widen is given twice"},
-        Wrong{{"convert", "a", "b", "--baseline=1", "-b2"}, "--baseline is given twice"},
-        Wrong{{"convert", "a", "b", "--baseline="},
+        Wrong{"MetricsScale", {"metrics", "a", "--scale", "2"}, "metrics has no option --scale"},
+        Wrong{"MetricsJoinedShortScale", {"metrics", "a", "-s2"}, "metrics has no option --scale"},
+        Wrong{
+            "ConvertBold", {"convert", "a", "b", "-b1", "--bold"}, "convert has no option --bold"},
+        Wrong{"ConvertUnknownShortOption",
+              {"convert", "a", "b", "-b1", "-x"},
+              "convert has no option -x"},
+        Wrong{"ConvertPrefixOfAnOption",
+              {"convert", "a", "b", "-b1", "--b"},
+              "convert has no option --b"},
+        Wrong{"ShortBaselineWithoutValue", {"convert", "a", "b", "-b"}, "-b needs a value"},
+        Wrong{"CropWithValue", {"convert", "a", "b", "-b1", "--crop=yes"}, "--crop takes no value"},
+        Wrong{"WidenTwiceLongAndShort",
+              {"convert", "a", "b", "-b1", "-w", "--widen"},
+              "--widen is given twice"},
+        Wrong{"BaselineTwiceJoinedAndShort",
+              {"convert", "a", "b", "--baseline=1", "-b2"},
+              "--baseline is given twice"},
+        Wrong{"BaselineEmptyValue",
+              {"convert", "a", "b", "--baseline="},
               "--baseline must be a whole number from 0 to 12, not \"\""},
-        Wrong{{"convert", "a", "b", "c", "-b1"}, "convert takes 2 files, not 3"},
-        Wrong{{"metrics"}, "metrics takes 1 file, not 0"},
-        Wrong{{"specimen", "a", "b"}, "--text is missing"},
-        Wrong{{"specimen", "a", "b", "--text", "x", "--scale", "0"},
-              "--scale must be a whole number from 1 to 16, not \"0\""}));
+        Wrong{"ConvertWithThreeFiles",
+              {"convert", "a", "b", "c", "-b1"},
+              "convert takes 2 files, not 3"},
+        Wrong{"MetricsWithoutFile", {"metrics"}, "metrics takes 1 file, not 0"},
+        Wrong{"SpecimenWithoutText", {"specimen", "a", "b"}, "--text is missing"},
+        Wrong{"SpecimenScaleZero",
+              {"specimen", "a", "b", "--text", "x", "--scale", "0"},
+              "--scale must be a whole number from 1 to 16, not \"0\""}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace pgx

@@ -95,6 +95,7 @@ TEST_F(PgxConverterTest, OnlyInkMustFit) {
 }
 
 struct Misfit {
+  const char* Name;
   SourceGlyph Glyph;
   int Baseline;
   const char* Error;  // its first line
@@ -114,16 +115,17 @@ TEST_P(PgxConverterMisfitTest, NamesTheGlyphAndWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Glyphs, PgxConverterMisfitTest,
     ::testing::Values(
-        Misfit{Glyph('A', 5, 0, 0, {"#", "#", "#"}), 1,
+        Misfit{"InkAboveTheTop", Glyph('A', 5, 0, 0, {"#", "#", "#"}), 1,
                "f: code 65 ('A') does not fit the 13 x 13 cell: its ink reaches 1 row above the "
                "top"},
-        Misfit{Glyph('g', 5, 0, -3, {"#", "#", "#", "#"}), 10,
+        Misfit{"InkBelowTheBottom", Glyph('g', 5, 0, -3, {"#", "#", "#", "#"}), 10,
                "f: code 103 ('g') does not fit the 13 x 13 cell: its ink reaches 1 row below the "
                "bottom"},
-        Misfit{Glyph('M', 16, 3, 0, {"###########.#"}), 10,
+        Misfit{"InkPastTheRight", Glyph('M', 16, 3, 0, {"###########.#"}), 10,
                "f: code 77 ('M') does not fit the 13 x 13 cell: its ink reaches 3 columns past the "
                "right"},
-        Misfit{Glyph('|', 16, 3, -3,
+        Misfit{"InkOutOnThreeSides",
+               Glyph('|', 16, 3, -3,
                      {"###########.#", "#............", "#............", "#............",
                       "#............", "#............", "#............", "#............",
                       "#............", "#............", "#............", "#............",
@@ -131,30 +133,31 @@ INSTANTIATE_TEST_SUITE_P(
                10,
                "f: code 124 ('|') does not fit the 13 x 13 cell: its ink reaches 1 row above the "
                "top, 1 row below the bottom and 3 columns past the right"},
-        Misfit{Glyph('f', 3, 0, 0, {"####"}), 10,
+        Misfit{"InkPastTheAdvance", Glyph('f', 3, 0, 0, {"####"}), 10,
                "f: code 102 ('f') has ink in column 3, past its advance width of 3, which is "
                "never drawn"},
-        Misfit{Glyph('}', 256, 0, 0, {}), 10,
+        Misfit{"AdvanceOver255", Glyph('}', 256, 0, 0, {}), 10,
                "f: code 125 ('}') has an advance width of 256, outside 0..255"},
-        Misfit{Glyph('!', -1, 0, 0, {}), 10,
+        Misfit{"AdvanceNegative", Glyph('!', -1, 0, 0, {}), 10,
                "f: code 33 ('!') has an advance width of -1, outside 0..255"},
         // Ink wholly above the cell is still ink, however far up it lies.
-        Misfit{Glyph('a', 4, 0, 1, {"#"}), 0,
+        Misfit{"InkWhollyAbove", Glyph('a', 4, 0, 1, {"#"}), 0,
                "f: code 97 ('a') does not fit the 13 x 13 cell: its ink reaches 1 row above the "
                "top"},
-        Misfit{Glyph(' ', 4, 0, 30, {"########", "########"}), 0,
+        Misfit{"InkFarAbove", Glyph(' ', 4, 0, 30, {"########", "########"}), 0,
                "f: code 32 (' ') does not fit the 13 x 13 cell: its ink reaches 31 rows above the "
                "top"},
         // Offsets at the ends of int place the ink far outside, not back inside by overflow.
-        Misfit{Glyph('x', 4, INT_MAX, 0, {".#"}), 10,
+        Misfit{"OffsetXAtIntMax", Glyph('x', 4, INT_MAX, 0, {".#"}), 10,
                "f: code 120 ('x') does not fit the 13 x 13 cell: its ink reaches 2147483636 "
                "columns past the right"},
-        Misfit{Glyph('y', 4, 0, INT_MAX, {"#", "#"}), 10,
+        Misfit{"OffsetYAtIntMax", Glyph('y', 4, 0, INT_MAX, {"#", "#"}), 10,
                "f: code 121 ('y') does not fit the 13 x 13 cell: its ink reaches 2147483638 rows "
                "above the top"},
-        Misfit{Glyph('z', 4, 0, INT_MIN, {"#"}), 10,
+        Misfit{"OffsetYAtIntMin", Glyph('z', 4, 0, INT_MIN, {"#"}), 10,
                "f: code 122 ('z') does not fit the 13 x 13 cell: its ink reaches 2147483646 rows "
-               "below the bottom"}));
+               "below the bottom"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // A face one row too tall for the cell, with a glyph whose ink passes its advance and one wider
 // than the cell: every fault on a line of its own, then what would help.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 namespace hosts {
 namespace {
@@ -43,7 +44,13 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ViewTransformLayout,
                                            Layout{500, 300, 500, 300, {50, 0, 400, 300}},
                                            Layout{639, 480, 639, 480, {0, 0, 639, 479}},
                                            // no output at all, as while minimised
-                                           Layout{0, 0, 640, 480, {0, 0, 1, 1}}));
+                                           Layout{0, 0, 640, 480, {0, 0, 1, 1}}),
+                         [](const auto& info) {
+                           const Layout& l = info.param;
+                           return std::to_string(l.OutputW) + "x" + std::to_string(l.OutputH) +
+                                  "PixelsIn" + std::to_string(l.WindowW) + "x" +
+                                  std::to_string(l.WindowH) + "Points";
+                         });
 
 TEST(ViewTransformTest, MapsWindowPointsToScreenPixels) {
   const ViewTransform view(1920, 1080, 1920, 1080);  // scale 2, offset (320, 60)
