@@ -76,6 +76,21 @@ TEST_F(ApplicationTest, F6CyclesThroughTheStack) {
   EXPECT_EQ(BarOf(app.At(1)), kInactiveBar);
 }
 
+TEST_F(ApplicationTest, F6AfterTheTopWindowClosesBringsUpTheBottomOne) {
+  // C's close box, then F6 twice: A comes up at the first and B at the second.
+  InsertThree();
+  const std::vector<std::string> stacks = {"AB", "BA", "AB"};
+  std::vector<std::string> seen;
+  Timeline input;
+  const auto look = [&](pc::Machine&) { seen.push_back(StackOf(app)); };
+  input.At(100, Press(505, 195)).At(300, Release).At(400, look);
+  input.At(500, KeyF6).At(600, look).At(700, KeyF6).At(800, look);
+  RunApp(app, input, 900);
+  EXPECT_EQ(seen, stacks);
+  EXPECT_EQ(BarOf(app.Top()), kActiveBar);
+  EXPECT_EQ(BarOf(app.At(1)), kInactiveBar);
+}
+
 TEST_F(ApplicationTest, F6WithOneWindowDoesNothing) {
   app.Insert(NewWindow(20, 20, "A"));
   Timeline input;

@@ -162,6 +162,10 @@ TEST_F(ViewTest, DragLeavesAnEvenLeftEdgeAndKeepsTheGrabPointOnTheScreen) {
       // coordinate.
       {100, 639, 90, 638 - 50, 100},
       {100, 150, 479, 100, 478 - 10},
+      // The grab point exactly on the last column or row is past the limit too. With an odd
+      // left edge the grab offset is odd (49), so the even pointer column 590 puts it on 639.
+      {101, 590, 90, 588, 100},
+      {100, 150, 469, 100, 478 - 10},
       // No limit at the left and top beyond the pointer's own range.
       {100, 0, 0, 0, 0},
   };
