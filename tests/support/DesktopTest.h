@@ -132,10 +132,14 @@ class Timeline : public headless::HeadlessHost::Driver {
 // The input a user gives, for Timeline actions.
 inline void KeyF6(pc::Machine& pc) { pc.KeyStroke(0, 0x40); }
 inline void KeyAltX(pc::Machine& pc) { pc.KeyStroke(0, 0x2D); }
-inline Timeline::Action Press(int x, int y) {
-  return [x, y](pc::Machine& pc) {
+inline Timeline::Action Type(uint8_t ch, uint8_t scan = 0) {
+  return [ch, scan](pc::Machine& pc) { pc.KeyStroke(ch, scan); };
+}
+// `buttons` as the driver's bits: 1 the left, 2 the right.
+inline Timeline::Action Press(int x, int y, uint16_t buttons = 1) {
+  return [x, y, buttons](pc::Machine& pc) {
     pc.PointerMoved(x, y);
-    pc.ButtonsChanged(1);
+    pc.ButtonsChanged(buttons);
   };
 }
 inline Timeline::Action MoveTo(int x, int y) {
@@ -199,11 +203,12 @@ class DesktopTest : public ToolkitTest {
   }
 
   // A press that began at (x, y) and is held there, as the tick service records it. The driver
-  // reports a new button state once two ticks have seen the previous one, so some time passes.
+  // hands on a new button state only once ticks and the program have seen the one before, so
+  // this polls through two ticks: right after a release, a wait alone would leave it unseen.
   void HoldPress(int16_t x, int16_t y, uint16_t buttons = 1) {
     machine.PointerMoved(x, y);
     machine.ButtonsChanged(buttons);
-    machine.Delay(120);
+    PollThroughTicks(2);
     PressX = x;
     PressY = y;
     ButtonHeld = true;

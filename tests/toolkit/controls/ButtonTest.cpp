@@ -20,11 +20,15 @@ namespace {
 
 using namespace bevel;
 using coretest::DesktopTest;
+using coretest::MoveTo;
+using coretest::Press;
 using coretest::RecordingWindow;
+using coretest::Release;
 using coretest::Timeline;
+using coretest::Type;
 
 // Scan codes of the keys the tests type.
-constexpr uint8_t kAltO = 0x18, kAltC = 0x2E, kAltE = 0x12, kAltD = 0x20, kAltX = 0x2D;
+constexpr uint8_t kAltO = 0x18, kAltC = 0x2E, kAltE = 0x12, kAltD = 0x20;
 constexpr uint8_t kEnterScan = 0x1C, kSpaceScan = 0x39;
 
 // Commands that the Application leaves alone, so the window's record shows them.
@@ -57,10 +61,7 @@ class ButtonTest : public DesktopTest {
   }
 
   // Runs the main loop while `timeline` acts, then ends it with Alt+X at `endMs`.
-  void Run(Timeline& timeline, uint64_t endMs = 1000) {
-    timeline.At(endMs, [](pc::Machine& pc) { pc.KeyStroke(0, kAltX); });
-    WithTimeline(timeline, [this] { app.Run(); });
-  }
+  void Run(Timeline& timeline, uint64_t endMs = 1000) { RunApp(app, timeline, endMs); }
 
   // The screen position of point (dx, dy) of `b`'s bounds.
   static int ScreenX(const Button& b, int dx = 0) { return kWx + b.Bounds.X1 + dx; }
@@ -80,22 +81,6 @@ class ButtonTest : public DesktopTest {
   // Records at `ms` whether `b` looks pressed.
   void SampleAt(Timeline& timeline, uint64_t ms, const Button& b, std::vector<bool>& looks) {
     timeline.At(ms, [&b, &looks](pc::Machine& pc) { looks.push_back(LooksPressed(pc, b)); });
-  }
-
-  static Timeline::Action Press(int x, int y, uint16_t buttons = 1) {
-    return [=](pc::Machine& pc) {
-      pc.PointerMoved(x, y);
-      pc.ButtonsChanged(buttons);
-    };
-  }
-  static Timeline::Action MoveTo(int x, int y) {
-    return [=](pc::Machine& pc) { pc.PointerMoved(x, y); };
-  }
-  static Timeline::Action Release() {
-    return [](pc::Machine& pc) { pc.ButtonsChanged(0); };
-  }
-  static Timeline::Action Type(uint8_t ch, uint8_t scan) {
-    return [=](pc::Machine& pc) { pc.KeyStroke(ch, scan); };
   }
 
   Application app;
@@ -211,7 +196,7 @@ TEST_P(ButtonTrackTest, OnlyTheReleasePositionDecides) {
   }
   timeline.At(400, c.ReleaseInside ? MoveTo(insideX, insideY) : MoveTo(outsideX, outsideY));
   SampleAt(timeline, 450, *ok, looks);
-  timeline.At(500, Release());
+  timeline.At(500, Release);
   SampleAt(timeline, 600, *ok, looks);
   Run(timeline);
 
@@ -234,7 +219,7 @@ TEST_F(ButtonTest, OneClickFocusesAndPressesAnUnfocusedButton) {
   std::vector<bool> looks;
   timeline.At(100, Press(ScreenX(*cancel, 10), ScreenY(*cancel, 10)));
   SampleAt(timeline, 250, *cancel, looks);
-  timeline.At(300, Release());
+  timeline.At(300, Release);
   Run(timeline);
 
   EXPECT_EQ(window->Posted, std::vector<uint16_t>{kCancelCommand});
@@ -252,7 +237,7 @@ TEST_F(ButtonTest, TheRightButtonNeverPresses) {
     const uint64_t start = host.Now() / 1000 + 100;
     timeline.At(start, Press(ScreenX(*target, 10), ScreenY(*target, 10), 2));
     SampleAt(timeline, start + 200, *target, looks);
-    timeline.At(start + 300, Release());
+    timeline.At(start + 300, Release);
     Run(timeline, start + 400);
 
     EXPECT_TRUE(window->Posted.empty());
@@ -265,7 +250,7 @@ TEST_F(ButtonTest, KeysTypedDuringAPressAreDiscarded) {
   Timeline timeline;
   timeline.At(100, Press(ScreenX(*ok, 10), ScreenY(*ok, 10)));
   timeline.At(200, Type(0, kAltC));
-  timeline.At(300, Release());
+  timeline.At(300, Release);
   Run(timeline);
 
   EXPECT_EQ(window->Posted, std::vector<uint16_t>{kOkCommand});

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,11 +20,15 @@ namespace {
 
 using namespace bevel;
 using coretest::DesktopTest;
+using coretest::Press;
 using coretest::Probe;
+using coretest::Release;
 using coretest::Timeline;
+using coretest::Type;
 
-constexpr uint8_t kAltO = 0x18, kAltI = 0x17, kAltX = 0x2D;
+constexpr uint8_t kAltO = 0x18, kAltI = 0x17;
 constexpr uint8_t kBlack = 0, kBackdrop = 4;
+constexpr int16_t kWx = 80, kWy = 80;  // the window's top-left
 
 // A window that records every command that leaves it.
 class RecordingWindow : public Window {
@@ -39,22 +45,11 @@ class RecordingWindow : public Window {
 // window at (80, 80) on the Application's stack.
 class LabelTest : public DesktopTest {
  protected:
-  static constexpr int16_t kWx = 80, kWy = 80;
-
   LabelTest() {
     app.Insert(Own(window));
     window->Insert(Own(ok));
     window->Insert(Own(linked));
     window->Insert(Own(label));
-  }
-
-  void Run(Timeline& timeline) {
-    timeline.At(1000, [](pc::Machine& pc) { pc.KeyStroke(0, kAltX); });
-    WithTimeline(timeline, [this] { app.Run(); });
-  }
-
-  static Timeline::Action Type(uint8_t ch, uint8_t scan) {
-    return [=](pc::Machine& pc) { pc.KeyStroke(ch, scan); };
   }
 
   bool LooksFocused(const Button& b) const {
@@ -82,73 +77,73 @@ TEST_F(LabelTest, ConstructsAsAControlThatNeverTakesInputItself) {
   EXPECT_EQ(Label(Rect{}, longCaption, nullptr, HotKey{}, 0).Caption, std::string(80, 'a'));
 }
 
+// Only input is looked at.
 TEST_F(LabelTest, HotKeyPostsFocusLinkedNamingTheLink) {
-  Event e;
-  e.What = evInput;
-  e.HasKey = true;
-  e.Key = kAltI;
-  e.Extended = true;
-  label->HandleEvent(e);
-  EXPECT_EQ(e.What, evWindowCommand);
-  EXPECT_EQ(e.Command, cmFocusLinked);
-  EXPECT_EQ(e.Info, linked);
-
-  // Only input is looked at.
-  Event command;
-  command.What = evCommand;
-  command.HasKey = true;
-  command.Key = kAltI;
-  command.Extended = true;
-  label->HandleEvent(command);
-  EXPECT_EQ(command.What, evCommand);
-  EXPECT_EQ(command.Command, 0);
-  EXPECT_EQ(command.Info, nullptr);
+  const struct {
+    int32_t What, WhatAfter;
+    uint16_t Command;
+    const View* Info;
+  } cases[] = {
+      {evInput, evWindowCommand, cmFocusLinked, linked},
+      {evCommand, evCommand, 0, nullptr},
+  };
+  for (const auto& c : cases) {
+    Event e;
+    e.What = c.What;
+    e.HasKey = true;
+    e.Key = kAltI;
+    e.Extended = true;
+    label->HandleEvent(e);
+    EXPECT_EQ(e.What, c.WhatAfter) << c.What;
+    EXPECT_EQ(e.Command, c.Command) << c.What;
+    EXPECT_EQ(e.Info, c.Info) << c.What;
+  }
 }
 
-TEST_F(LabelTest, HotKeyMovesTheFocusToTheLinkedControl) {
-  Timeline timeline;
-  timeline.At(100, Type(0, kAltI));
-  Run(timeline);
+struct FocusCase {
+  const char* Name;
+  int16_t FocusBefore;                  // 1 the button, 2 the linked control
+  std::vector<Timeline::Action> Input;  // 200 ms apart
+  int16_t FocusAfter;
+  int LinkSelected;  // how often the linked control was selected
+  bool ByKey;        // the linked control's FocusByKey
+  bool Spent;        // the key leaves the window spent: an application command nothing acts on
+};
 
-  EXPECT_EQ(window->FocusIndex, 2);
-  EXPECT_TRUE(linked->Focused);
-  EXPECT_TRUE(linked->FocusByKey);
-  EXPECT_FALSE(ok->Focused);
-  EXPECT_FALSE(LooksFocused(*ok));
+void PrintTo(const FocusCase& c, std::ostream* out) { *out << c.Name; }
+
+class LabelFocusTest : public LabelTest, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(LabelFocusTest, OnlyTheHotKeyMovesTheFocusAndOnlyToTheLink) {
+  const FocusCase& c = GetParam();
+  window->FocusIndex = c.FocusBefore;
+  Timeline timeline;
+  for (std::size_t i = 0; i < c.Input.size(); ++i) timeline.At(100 + 200 * i, c.Input[i]);
+  RunApp(app, timeline, 1000);
+
+  EXPECT_EQ(window->FocusIndex, c.FocusAfter);
+  EXPECT_EQ(linked->Focused, c.FocusAfter == 2);
+  EXPECT_EQ(ok->Focused, c.FocusAfter == 1);
+  EXPECT_EQ(LooksFocused(*ok), c.FocusAfter == 1);
   EXPECT_FALSE(label->Focused);
-  ASSERT_FALSE(window->Finished.empty());
-  // Spent inside the window: an application command that nothing acts on.
-  EXPECT_EQ(window->Finished.front().What, evAppCommand);
-  EXPECT_EQ(window->Finished.front().Command, 0);
-}
-
-TEST_F(LabelTest, HotKeyChangesNothingWhenTheLinkHasTheFocus) {
-  window->FocusIndex = 2;
-  Timeline timeline;
-  timeline.At(100, Type(0, kAltI));
-  Run(timeline);
-
-  EXPECT_EQ(window->FocusIndex, 2);
-  // Selected once, when the window became active, and never again.
-  EXPECT_EQ(linked->Selected, 1);
+  EXPECT_EQ(linked->Selected, c.LinkSelected);
   EXPECT_EQ(linked->Deselected, 0);
-  EXPECT_FALSE(linked->FocusByKey);
+  EXPECT_EQ(linked->FocusByKey, c.ByKey);
+  if (c.Spent) {
+    ASSERT_FALSE(window->Finished.empty());
+    EXPECT_EQ(window->Finished.front().What, evAppCommand);
+    EXPECT_EQ(window->Finished.front().Command, 0);
+  }
 }
 
-TEST_F(LabelTest, AClickOnTheLabelMovesNoFocus) {
-  Timeline timeline;
-  timeline.At(100, [](pc::Machine& pc) {
-    pc.PointerMoved(kWx + 24, kWy + 110);
-    pc.ButtonsChanged(1);
-  });
-  timeline.At(300, [](pc::Machine& pc) { pc.ButtonsChanged(0); });
-  Run(timeline);
-
-  EXPECT_EQ(window->FocusIndex, 1);
-  EXPECT_TRUE(ok->Focused);
-  EXPECT_EQ(linked->Selected, 0);
-  EXPECT_FALSE(label->Focused);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Input, LabelFocusTest,
+    ::testing::Values(
+        FocusCase{"HotKey", 1, {Type(0, kAltI)}, 2, 1, true, true},
+        // Selected once, when the window became active, and never again.
+        FocusCase{"HotKeyWhenTheLinkHasTheFocus", 2, {Type(0, kAltI)}, 2, 1, false, false},
+        FocusCase{"ClickOnTheLabel", 1, {Press(kWx + 24, kWy + 110), Release}, 1, 0, false, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // Only the top-left corner counts: the demo's label has its other corner above and left of it.
 TEST_F(LabelTest, DrawsBlackTextAtItsCornerAndNothingBehind) {

@@ -14,10 +14,13 @@ namespace {
 
 using namespace bevel;
 using coretest::DesktopTest;
+using coretest::Press;
 using coretest::RecordingWindow;
+using coretest::Release;
 using coretest::Timeline;
+using coretest::Type;
 
-constexpr uint8_t kAltO = 0x18, kAltX = 0x2D;
+constexpr uint8_t kAltO = 0x18;
 constexpr uint8_t kBlack = 0, kWhite = 15;
 constexpr uint16_t kOkCommand = 2;
 
@@ -80,11 +83,10 @@ TEST_F(MacButtonTest, HotKeyPostsAndFlashesWhileAnotherHasTheFocus) {
     timeline.At(ms, [&, this](pc::Machine& pc) { faces.push_back(Face(pc, *ok)); });
   };
   sample(50);
-  timeline.At(100, [](pc::Machine& pc) { pc.KeyStroke(0, kAltO); });
+  timeline.At(100, Type(0, kAltO));
   sample(200);
   sample(400);
-  timeline.At(500, [](pc::Machine& pc) { pc.KeyStroke(0, kAltX); });
-  WithTimeline(timeline, [this] { app.Run(); });
+  RunApp(app, timeline, 500);
 
   EXPECT_EQ(window->Posted, std::vector<uint16_t>{kOkCommand});
   EXPECT_EQ(faces, (std::vector<uint8_t>{kWhite, kBlack, kWhite}));
@@ -93,13 +95,8 @@ TEST_F(MacButtonTest, HotKeyPostsAndFlashesWhileAnotherHasTheFocus) {
 
 TEST_F(MacButtonTest, AClickOnTheFocusedButtonPosts) {
   Timeline timeline;
-  timeline.At(100, [](pc::Machine& pc) {
-    pc.PointerMoved(kWx + 40, kWy + 100);
-    pc.ButtonsChanged(1);
-  });
-  timeline.At(300, [](pc::Machine& pc) { pc.ButtonsChanged(0); });
-  timeline.At(500, [](pc::Machine& pc) { pc.KeyStroke(0, kAltX); });
-  WithTimeline(timeline, [this] { app.Run(); });
+  timeline.At(100, Press(kWx + 40, kWy + 100)).At(300, Release);
+  RunApp(app, timeline, 500);
 
   EXPECT_EQ(window->Posted, std::vector<uint16_t>{kOkCommand});
 }

@@ -42,10 +42,6 @@ class Launcher : public Window {
   std::function<std::unique_ptr<Window>()> make_;
 };
 
-inline Timeline::Action Type(uint8_t ch) {
-  return [ch](pc::Machine& pc) { pc.KeyStroke(ch, 0); };
-}
-
 // A stack of A and B (on top), and a modal window at (250, 150, 550, 350) over both, whose
 // close box is (527, 158, 541, 171) and whose one control closes it by key.
 class ModalTest : public DesktopTest {

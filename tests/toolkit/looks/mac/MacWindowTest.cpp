@@ -4,8 +4,7 @@
 #include <memory>
 #include <ostream>
 
-#include "platform/hosts/headless/HeadlessHost.h"
-#include "tests/support/ToolkitTest.h"
+#include "tests/support/DesktopTest.h"
 #include "toolkit/core/Application.h"
 #include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/Screen.h"
@@ -42,26 +41,8 @@ class Probe : public View {
   }
 };
 
-// Releases every mouse button with the pointer at (x, y), once the virtual clock reaches `at`.
-class ReleaseAt : public headless::HeadlessHost::Driver {
- public:
-  ReleaseAt(uint64_t at, int x, int y) : at_(at), x_(x), y_(y) {}
-  void Run(pc::Machine& pc, uint64_t now) override {
-    if (done_ || now < at_) return;
-    pc.PointerMoved(x_, y_);
-    pc.ButtonsChanged(0);
-    done_ = true;
-  }
-  uint64_t NextTime() const override { return done_ ? headless::HeadlessHost::kNever : at_; }
-
- private:
-  uint64_t at_;
-  int x_, y_;
-  bool done_ = false;
-};
-
 // The desktop with one Mac window at (100, 50, 400, 300), not on the Application's stack.
-class MacWindowTest : public ToolkitTest {
+class MacWindowTest : public coretest::DesktopTest {
  protected:
   static constexpr int16_t kX1 = 100, kY1 = 50, kX2 = 400, kY2 = 300;
 
@@ -70,16 +51,14 @@ class MacWindowTest : public ToolkitTest {
   static constexpr int kStripeX = kX2 - 6, kStripeY = kY1 + 4;
   static constexpr int kBoxX = kX1 + 11, kBoxY = kY1 + 5;
 
-  uint8_t Pixel(int x, int y) const { return machine.vga().Pixel(x, y); }
-
-  // A press that began at (x, y) and is still held there, as the tick service records it.
-  void HoldPress(int16_t x, int16_t y) {
-    machine.PointerMoved(x, y);
-    machine.ButtonsChanged(1);
-    PollThroughTicks(2);
-    PressX = x;
-    PressY = y;
-    ButtonHeld = true;
+  // The button let go at (x, y) a little after the press, while the window tracks it.
+  static coretest::Timeline ReleaseAt(int x, int y) {
+    coretest::Timeline input;
+    input.At(50, [x, y](pc::Machine& pc) {
+      pc.PointerMoved(x, y);
+      pc.ButtonsChanged(0);
+    });
+    return input;
   }
 
   // What the window makes of one poll of the held press.
@@ -154,30 +133,26 @@ TEST_F(MacWindowTest, DrawTitleRedrawsTheBarAlone) {
   EXPECT_EQ(Pixel(kX1 + 30, kY1 + 30), kProbeColour) << "the body is left alone";
 }
 
-TEST_F(MacWindowTest, CloseBoxAtTheLeftClosesWhenReleasedInside) {
-  window->Draw();
-  HoldPress(115, 59);
-  ReleaseAt release(host.Now() + 50'000, 116, 60);
-  host.SetDriver(&release);
-
-  const Event e = Handle();
-  EXPECT_EQ(e.What, evCommand);
-  EXPECT_EQ(e.Command, cmClose);
-  EXPECT_EQ(Pixel(kBoxX, kBoxY), 8) << "left drawn pressed";
-  host.SetDriver(nullptr);
-}
-
-TEST_F(MacWindowTest, CloseBoxReleasedOutsideIsRedrawnAndKeepsTheWindow) {
-  window->Draw();
-  HoldPress(115, 59);
-  ReleaseAt release(host.Now() + 50'000, 200, 59);
-  host.SetDriver(&release);
-
-  const Event e = Handle();
-  EXPECT_EQ(e.What, evWindowCommand);
-  EXPECT_EQ(e.Command, cmCloseBox);
-  EXPECT_EQ(Pixel(kBoxX, kBoxY), 9);
-  host.SetDriver(nullptr);
+TEST_F(MacWindowTest, CloseBoxAtTheLeftClosesOnlyWhenReleasedInside) {
+  const struct {
+    int ReleaseX, ReleaseY;
+    int32_t What;
+    uint16_t Command;
+    uint8_t Box;  // drawn pressed (8) when left, redrawn (9) when the window stays
+  } cases[] = {
+      {116, 60, evCommand, cmClose, 8},
+      {200, 59, evWindowCommand, cmCloseBox, 9},
+  };
+  for (const auto& c : cases) {
+    window->Draw();
+    HoldPress(115, 59);
+    coretest::Timeline input = ReleaseAt(c.ReleaseX, c.ReleaseY);
+    Event e;
+    WithTimeline(input, [&] { e = Handle(); });
+    EXPECT_EQ(e.What, c.What) << c.ReleaseX;
+    EXPECT_EQ(e.Command, c.Command) << c.ReleaseX;
+    EXPECT_EQ(Pixel(kBoxX, kBoxY), c.Box) << c.ReleaseX;
+  }
 }
 
 // The zoom box lies in the title bar but outside the close box.
@@ -197,12 +172,12 @@ TEST_F(MacWindowTest, TrackZoomBoxReportsWhereTheButtonCameUp) {
     window->Select();
     window->Draw();
     HoldPress(384, 59);
-    ReleaseAt release(host.Now() + 50'000, c.ReleaseX, 59);
-    host.SetDriver(&release);
-    EXPECT_EQ(window->TrackZoomBox(), c.Inside) << c.ReleaseX;
+    coretest::Timeline input = ReleaseAt(c.ReleaseX, 59);
+    bool inside = false;
+    WithTimeline(input, [&] { inside = window->TrackZoomBox(); });
+    EXPECT_EQ(inside, c.Inside) << c.ReleaseX;
     // Pressed, the zoom box shows the pressed picture at the close box's place in it.
     EXPECT_EQ(Pixel(kX2 - 21, kY1 + 5), c.Inside ? 8 : 9) << c.ReleaseX;
-    host.SetDriver(nullptr);
   }
 }
 
