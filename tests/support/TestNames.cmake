@@ -1,9 +1,13 @@
-# cmake -DCTEST=<ctest> -DBUILD=<build folder> -P TestNames.cmake
+# cmake -DCTEST=<ctest> -DBUILD=<build folder> -DSCRATCH=<folder> -P TestNames.cmake
 # Fails on a CTest name that cannot be copied back into ctest: one that holds GoogleTest's dump of
 # a value it cannot print (the dump carries pointer bytes, so the name changes with every build),
 # one that does not select itself as a -R pattern, and one that two tests share.
 cmake_minimum_required(VERSION 3.25)
-execute_process(COMMAND ${CTEST} --test-dir ${BUILD} -N
+# Listed from SCRATCH, which includes the build's tests: ctest -N rewrites the LastTest.log of
+# the folder it runs in, which in the build folder is the running ctest's own.
+file(MAKE_DIRECTORY ${SCRATCH})
+file(WRITE ${SCRATCH}/CTestTestfile.cmake "subdirs(\"${BUILD}\")\n")
+execute_process(COMMAND ${CTEST} -N WORKING_DIRECTORY ${SCRATCH}
                 OUTPUT_VARIABLE listing RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "ctest -N failed with ${status}")
