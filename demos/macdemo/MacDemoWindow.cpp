@@ -18,24 +18,17 @@ constexpr uint16_t kOkCommand = 2;  // posted and left unhandled: the press show
 constexpr uint16_t kInputCommand = 7;
 constexpr uint16_t kInputMaxLen = 70;
 
-Rect Assigned(int x1, int y1, int x2, int y2) {
-  Rect r;
-  AssignRect(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
-             static_cast<int16_t>(y2), r);
-  return r;
-}
-
 }  // namespace
 
 MacDemoWindow::MacDemoWindow(std::string_view caption, int16_t x, int16_t y)
-    : MacWindow(Assigned(x, y, x + kWidth, y + kHeight), kWindowCommand, caption) {
+    : MacWindow(MakeRect(x, y, x + kWidth, y + kHeight), kWindowCommand, caption) {
   // The buttons share one hot key that is never set: an empty key, which no keystroke matches,
   // so they are pressed only by the mouse or, when focused, by Enter and Space.
   const HotKey noHotKey{};
-  Insert(std::make_unique<Button>(Assigned(20, 90, 100, 110), kOkCommand, "Ok", noHotKey));
-  Insert(std::make_unique<Button>(Assigned(120, 90, 200, 110), cmClose, "Cancel", noHotKey));
-  Insert(std::make_unique<Button>(Assigned(220, 90, 300, 110), cmQuit, "Quit", noHotKey));
-  Insert(std::make_unique<MacInputLine>(Assigned(70, 40, 260, 60), kInputCommand,
+  Insert(std::make_unique<Button>(MakeRect(20, 90, 100, 110), kOkCommand, "Ok", noHotKey));
+  Insert(std::make_unique<Button>(MakeRect(120, 90, 200, 110), cmClose, "Cancel", noHotKey));
+  Insert(std::make_unique<Button>(MakeRect(220, 90, 300, 110), cmQuit, "Quit", noHotKey));
+  Insert(std::make_unique<MacInputLine>(MakeRect(70, 40, 260, 60), kInputCommand,
                                         "Grintholbax Software", PrintableChars, kInputMaxLen));
 }
 

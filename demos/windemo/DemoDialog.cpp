@@ -26,8 +26,7 @@ HotKey Alt(char letter) { return MakeHotKey(keys::Alt(letter), true); }
 }  // namespace
 
 DemoDialog::DemoDialog(std::string_view caption, int16_t x, int16_t y)
-    : Window(Rect{x, y, static_cast<int16_t>(x + 300), static_cast<int16_t>(y + 200)},
-             kWindowCommand, caption) {
+    : Window(MakeRect(x, y, x + 300, y + 200), kWindowCommand, caption) {
   InsertButtons();
   InsertCheckBoxes();
   InsertInputLine();

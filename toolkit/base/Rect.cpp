@@ -4,9 +4,7 @@ namespace bevel {
 
 namespace {
 
-int16_t Wrap(int value) { return static_cast<int16_t>(value); }
-
-int16_t Midpoint(int16_t first, int16_t last) { return Wrap((last - first) / 2 + first); }
+int16_t Midpoint(int16_t first, int16_t last) { return Wrap16((last - first) / 2 + first); }
 
 // Which corner of `b` lies in `a` (first hit in the order top-left, bottom-right, bottom-left,
 // top-right: cases 1 to 4), 0 for none; a purely vertical move overrides that with 5 (down),
@@ -56,10 +54,10 @@ Strips Uncovered(const Rect& a, const Rect& b) {
 void AssignRect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, Rect& r) { r = {x1, y1, x2, y2}; }
 
 void OffsetRect(int16_t dx, int16_t dy, Rect& r) {
-  r.X1 = Wrap(r.X1 + dx);
-  r.X2 = Wrap(r.X2 + dx);
-  r.Y1 = Wrap(r.Y1 + dy);
-  r.Y2 = Wrap(r.Y2 + dy);
+  r.X1 = Wrap16(r.X1 + dx);
+  r.X2 = Wrap16(r.X2 + dx);
+  r.Y1 = Wrap16(r.Y1 + dy);
+  r.Y2 = Wrap16(r.Y2 + dy);
 }
 
 bool ContainsPoint(int16_t x, int16_t y, const Rect& r) {
@@ -70,7 +68,7 @@ int16_t CenterX(const Rect& r) { return Midpoint(r.X1, r.X2); }
 
 int16_t CenterY(const Rect& r) { return Midpoint(r.Y1, r.Y2); }
 
-int16_t SpanLength(const Pair& p) { return Wrap(p.Second - p.First); }
+int16_t SpanLength(const Pair& p) { return Wrap16(p.Second - p.First); }
 
 void RectDifference(const Rect& oldBounds, const Rect& newBounds, Rect& u1, Rect& u2) {
   const Strips strips = Uncovered(oldBounds, newBounds);

@@ -17,6 +17,15 @@ struct Pair {
   int16_t First = 0, Second = 0;
 };
 
+// Coordinate arithmetic is done in int and wraps back to 16 bits: a coordinate pushed past
+// 32767 comes back negative, as the 16-bit machine's arithmetic did. Nothing is clamped.
+constexpr int16_t Wrap16(int value) { return static_cast<int16_t>(value); }
+
+// A rectangle from int arithmetic, each edge wrapped to 16 bits.
+constexpr Rect MakeRect(int x1, int y1, int x2, int y2) {
+  return Rect{Wrap16(x1), Wrap16(y1), Wrap16(x2), Wrap16(y2)};
+}
+
 // No area. Consumers treat any rectangle whose X2 is 0 as nothing to repaint, so this is never a
 // real one-pixel area.
 inline constexpr Rect EmptyRect{0, 0, 0, 0};

@@ -22,8 +22,6 @@ constexpr int16_t kCaptionOffset = 16;
 constexpr int16_t kFocusBoxLeft = 13;
 constexpr int16_t kFocusBoxHeight = 12;
 
-int16_t Wrap(int value) { return static_cast<int16_t>(value); }
-
 }  // namespace
 
 CheckBoxGroup::CheckBoxGroup(const Rect& bounds) : View(bounds, kGroupCommand) {
@@ -66,18 +64,18 @@ void CheckBoxGroup::Deselect() {
 
 void CheckBoxGroup::DrawItem(uint8_t index) {
   const CheckBoxItem& item = ItemAt(index);
-  const int16_t x = Wrap(Bounds.X1 + item.X);
-  const int16_t y = Wrap(Bounds.Y1 + item.Y);
-  const Rect focusBox{Wrap(x + kFocusBoxLeft), y,
-                      Wrap(x + TextWidth(item.Caption) + kCaptionOffset),
-                      Wrap(y + kFocusBoxHeight)};
+  const int16_t x = Wrap16(Bounds.X1 + item.X);
+  const int16_t y = Wrap16(Bounds.Y1 + item.Y);
+  const Rect focusBox{Wrap16(x + kFocusBoxLeft), y,
+                      Wrap16(x + TextWidth(item.Caption) + kCaptionOffset),
+                      Wrap16(y + kFocusBoxHeight)};
   // erase a focus box drawn earlier
   SetColor(kBodyColour);
   Rectangle(focusBox.X1, focusBox.Y1, focusBox.X2, focusBox.Y2);
   look::DrawCheckMark(Rect{x, y, x, y}, item.Marked);
   // caption
-  const int16_t captionX = Wrap(x + kCaptionOffset);
-  const int16_t captionY = Wrap(y + 1);
+  const int16_t captionX = Wrap16(x + kCaptionOffset);
+  const int16_t captionY = Wrap16(y + 1);
   MoveTo(captionX, captionY);
   SetColor(kInkColour);
   DrawHotKeyText(item.Caption, item.UnderlinePos,
@@ -126,7 +124,7 @@ void CheckBoxGroup::AddItem(int16_t x, int16_t y, std::string_view caption, HotK
   item->Caption = caption;
   item->HotKey = hotKey;
   item->UnderlinePos = underlinePos;
-  item->Bottom = Wrap(y + TextHeight(item->Caption));
+  item->Bottom = Wrap16(y + TextHeight(item->Caption));
   item->Marked = marked;
   Items[ItemCount] = std::move(item);
   ++ItemCount;
@@ -141,8 +139,8 @@ void CheckBoxGroup::Toggle(uint8_t index) {
 Rect CheckBoxGroup::ClickArea(const CheckBoxItem& item) const {
   assert(Owner != nullptr);
   const Rect& window = Owner->Bounds;
-  return Rect{Wrap(Bounds.X1 + item.X + window.X1), Wrap(Bounds.Y1 + item.Y + window.Y1),
-              Wrap(Bounds.X2 + window.X1), Wrap(Bounds.Y1 + item.Bottom + window.Y1)};
+  return Rect{Wrap16(Bounds.X1 + item.X + window.X1), Wrap16(Bounds.Y1 + item.Y + window.Y1),
+              Wrap16(Bounds.X2 + window.X1), Wrap16(Bounds.Y1 + item.Bottom + window.Y1)};
 }
 
 }  // namespace bevel

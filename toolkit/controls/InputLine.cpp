@@ -21,10 +21,15 @@ constexpr int16_t kCell = 8;
 constexpr uint8_t kBlack = 0;
 constexpr uint8_t kWhite = 15;
 constexpr int16_t kBlinkTicks = 6;
+// The field's layout: cell 1 starts this far right of its left edge, the text's top lies this far
+// above its bottom edge, and the cells (and the cursor) stop this far inside its top and bottom.
+constexpr int16_t kTextLeft = 4;
+constexpr int16_t kTextAboveBottom = 13;
+constexpr int16_t kCellInset = 2;
 
 using namespace keys;
 
-int16_t Length(CharRange r) { return static_cast<int16_t>(r.Stop - r.Start); }
+int16_t Length(CharRange r) { return Wrap16(r.Stop - r.Start); }
 
 bool Shift() { return LeftShiftDown.load(); }
 
@@ -34,8 +39,9 @@ InputLine::InputLine(const Rect& bounds, uint16_t command, std::string_view text
                      std::string_view allowed, uint16_t maxLen)
     : View(bounds, command), MaxLen(maxLen), Text(text), Allowed(allowed) {
   Text.Truncate(MaxLen);
-  VisibleChars = static_cast<int16_t>((Bounds.X2 - Bounds.X1 - 3) / kCell);
-  Visible = {1, static_cast<int16_t>(VisibleChars + 1)};
+  // The whole cells between cell 1's left edge and the field's right edge, that edge included.
+  VisibleChars = Wrap16((Bounds.X2 - Bounds.X1 + 1 - kTextLeft) / kCell);
+  Visible = {1, Wrap16(VisibleChars + 1)};
   CursorCol = CursorLimit();
   Selectable = true;
   Enabled = true;
@@ -78,11 +84,11 @@ void InputLine::Draw() {
 
 void InputLine::Select() {
   if (FocusByKey) {
-    const int16_t length = static_cast<int16_t>(Text.Length());
-    ShowFrom(static_cast<int16_t>(length <= VisibleChars ? 1 : length + 1 - VisibleChars));
+    const int16_t length = Wrap16(Text.Length());
+    ShowFrom(Wrap16(length <= VisibleChars ? 1 : length + 1 - VisibleChars));
     Hide();
     CursorCol = CursorLimit();
-    Selection = {1, static_cast<int16_t>(length + 1)};
+    Selection = {1, Wrap16(length + 1)};
     RepaintAll();
   } else {
     // Without a redraw: a window being selected redraws its focused control next.
@@ -103,8 +109,8 @@ void InputLine::Deselect() {
 }
 
 void InputLine::Layout() {
-  TextY = static_cast<int16_t>(Bounds.Y2 - 13);
-  TextX = static_cast<int16_t>(Bounds.X1 + 4);
+  TextY = Wrap16(Bounds.Y2 - kTextAboveBottom);
+  TextX = Wrap16(Bounds.X1 + kTextLeft);
 }
 
 void InputLine::Moved() {
@@ -116,14 +122,14 @@ void InputLine::DrawRange(CharRange range, int16_t xOffset) {
   HiddenPointer hidden;
   BeginDraw();
   const SystemFontScope systemFont(true);
-  const int16_t x = static_cast<int16_t>(TextX + xOffset);
-  const int16_t top = static_cast<int16_t>(Bounds.Y1 + 2);
-  const int16_t bottom = static_cast<int16_t>(Bounds.Y2 - 2);
+  const int16_t x = Wrap16(TextX + xOffset);
+  const int16_t top = Wrap16(Bounds.Y1 + kCellInset);
+  const int16_t bottom = Wrap16(Bounds.Y2 - kCellInset);
   // Exactly the range's cells: a bar one pixel wider would whiten the first column of the cell
   // after, which may be selected or hold ink.
   if (Length(range) > 0) {
     SetFillStyle(kSolidFill, kWhite);
-    Bar(x, top, static_cast<int16_t>(x + kCell * Length(range) - 1), bottom);
+    Bar(x, top, Wrap16(x + kCell * Length(range) - 1), bottom);
   }
 
   if (Selection.Start == Selection.Stop) Selection = {};
@@ -134,22 +140,22 @@ void InputLine::DrawRange(CharRange range, int16_t xOffset) {
   const CharRange inView{std::max(Selection.Start, Visible.Start),
                          std::min(Selection.Stop, Visible.Stop)};
   if (selected && Length(inRange) > 0) {
-    const int16_t from = static_cast<int16_t>(x + kCell * (inRange.Start - range.Start));
+    const int16_t from = Wrap16(x + kCell * (inRange.Start - range.Start));
     SetFillStyle(kSolidFill, SelColor);
-    Bar(from, top, static_cast<int16_t>(from + kCell * Length(inRange) - 1), bottom);
+    Bar(from, top, Wrap16(from + kCell * Length(inRange) - 1), bottom);
   }
 
   // The cells past the end of the text show spaces.
   std::array<char, 256> cells{};
   const auto drawCells = [&](CharRange r, uint8_t colour) {
     if (Length(r) <= 0) return;
-    int16_t n = 0;
-    for (int16_t i = r.Start; i < r.Stop && n < static_cast<int16_t>(cells.size()); ++i, ++n) {
+    std::size_t n = 0;
+    for (int16_t i = r.Start; i < r.Stop && n < cells.size(); ++i, ++n) {
       cells[n] = i >= 1 && i <= Text.Length() ? Text.At(i) : ' ';
     }
     SetColor(colour);
-    MoveTo(static_cast<int16_t>(x + kCell * (r.Start - range.Start)), TextY);
-    DrawText(std::string_view(cells.data(), static_cast<std::size_t>(n)));
+    MoveTo(Wrap16(x + kCell * (r.Start - range.Start)), TextY);
+    DrawText(std::string_view(cells.data(), n));
   };
   drawCells(range, kBlack);
   // The whole visible part of the selection at its true place, also outside the range.
@@ -164,28 +170,25 @@ void InputLine::DrawCursor(bool on) {
   HiddenPointer hidden;
   BeginDraw();
   SetColor(kWhite);
-  const int16_t x = static_cast<int16_t>(TextX + kCell * (CursorCol - 1));
-  const int16_t top = static_cast<int16_t>(Bounds.Y1 + 2);
-  const int16_t bottom = static_cast<int16_t>(Bounds.Y2 - 2);
+  const int16_t x = Wrap16(TextX + kCell * (CursorCol - 1));
+  const int16_t top = Wrap16(Bounds.Y1 + kCellInset);
+  const int16_t bottom = Wrap16(Bounds.Y2 - kCellInset);
   {
     // XOR, so that drawing the bar again removes it; white on the white field shows black.
     const WriteModeScope xorMode(kXorMode);
     Line(x, top, x, bottom);
-    Line(static_cast<int16_t>(x + 1), top, static_cast<int16_t>(x + 1), bottom);
+    Line(Wrap16(x + 1), top, Wrap16(x + 1), bottom);
   }
   EndDraw();
 }
 
-int16_t InputLine::CursorLimit() {
-  return static_cast<int16_t>(std::min(Text.Length() + 1, VisibleChars + 1));
-}
+int16_t InputLine::CursorLimit() { return Wrap16(std::min(Text.Length() + 1, VisibleChars + 1)); }
 
 int16_t InputLine::ColumnAt(int16_t x) {
-  const int16_t column = static_cast<int16_t>((x - Bounds.X1) / kCell + 1);
+  const int16_t column = Wrap16((x - Bounds.X1) / kCell + 1);
   // Right of the text: the cell after its last character in view, counted from the view's start.
   const int afterText = Text.Length() + 1 - (Visible.Start - 1);
-  return static_cast<int16_t>(
-      std::max(1, std::min({static_cast<int>(column), VisibleChars + 1, afterText})));
+  return Wrap16(std::max(1, std::min({static_cast<int>(column), VisibleChars + 1, afterText})));
 }
 
 void InputLine::ExtendRight() {
@@ -200,17 +203,17 @@ void InputLine::ExtendRight() {
   const bool repaint = CursorCol < VisibleChars + 1;
   const int16_t cur = Cur();
   if (!HasSelection()) {
-    Selection = {cur, static_cast<int16_t>(cur + 1)};
-    if (repaint) Repaint(cur, static_cast<int16_t>(cur + 1));
+    Selection = {cur, Wrap16(cur + 1)};
+    if (repaint) Repaint(cur, Wrap16(cur + 1));
   } else if (cur == Selection.Start) {
     const int16_t old = Selection.Start++;
     if (repaint) {
       if (Selection.Start == Selection.Stop) Selection = {};
-      Repaint(old, static_cast<int16_t>(old + 1));
+      Repaint(old, Wrap16(old + 1));
     }
   } else {
     ++Selection.Stop;
-    if (repaint) Repaint(static_cast<int16_t>(Selection.Stop - 1), Selection.Stop);
+    if (repaint) Repaint(Wrap16(Selection.Stop - 1), Selection.Stop);
   }
 }
 
@@ -227,15 +230,15 @@ void InputLine::ExtendLeft() {
   const bool repaint = CursorCol > 1;
   const int16_t cur = Cur();
   if (!HasSelection()) {
-    Selection = {static_cast<int16_t>(cur - 1), cur};
-    if (repaint) Repaint(static_cast<int16_t>(cur - 1), cur);
+    Selection = {Wrap16(cur - 1), cur};
+    if (repaint) Repaint(Wrap16(cur - 1), cur);
   } else if (cur > Selection.Start) {
     // An emptied selection is reset by this repaint.
     --Selection.Stop;
     if (repaint) Repaint(Selection.Stop, Visible.Stop);
   } else {
     --Selection.Start;
-    if (repaint) Repaint(Selection.Start, static_cast<int16_t>(Selection.Start + 1));
+    if (repaint) Repaint(Selection.Start, Wrap16(Selection.Start + 1));
   }
 }
 
@@ -252,7 +255,7 @@ void InputLine::CursorRight() {
     // The last column: the text scrolls under the cursor.
     Hide();
     ExtendRight();
-    ShowFrom(static_cast<int16_t>(Visible.Start + 1));
+    ShowFrom(Wrap16(Visible.Start + 1));
     RepaintAll();
     Show();
   } else if (HasSelection() && !Shift()) {
@@ -272,7 +275,7 @@ void InputLine::CursorLeft() {
   } else if (Visible.Start > 1) {
     Hide();
     ExtendLeft();
-    ShowFrom(static_cast<int16_t>(Visible.Start - 1));
+    ShowFrom(Wrap16(Visible.Start - 1));
     RepaintAll();
     Show();
   } else if (HasSelection() && !Shift()) {
@@ -302,11 +305,11 @@ void InputLine::CursorHome() {
 }
 
 void InputLine::CursorEnd() {
-  const int16_t end = static_cast<int16_t>(Text.Length() + 1);
+  const int16_t end = Wrap16(Text.Length() + 1);
   if (Cur() == end) return;
   Hide();
   const int16_t oldCur = Cur();
-  ShowFrom(static_cast<int16_t>(end - 1 <= VisibleChars ? 1 : end - VisibleChars));
+  ShowFrom(Wrap16(end - 1 <= VisibleChars ? 1 : end - VisibleChars));
   if (!Shift()) {
     Selection = {};
   } else if (oldCur >= Selection.Stop) {
@@ -328,8 +331,8 @@ void InputLine::DeleteForward() {
     const int16_t at = Selection.Start;
     Text.Delete(at, Length(Selection));
     // The deletion point shows, in the last column when the view has to scroll for it.
-    ShowFrom(static_cast<int16_t>(at > VisibleChars ? at - VisibleChars : 1));
-    column = static_cast<int16_t>(at - Visible.Start + 1);
+    ShowFrom(Wrap16(at > VisibleChars ? at - VisibleChars : 1));
+    column = Wrap16(at - Visible.Start + 1);
     Selection = {};
     RepaintAll();
   } else {
@@ -358,11 +361,11 @@ void InputLine::DeleteBackward() {
     // cursor stays before the same character. A field narrower than one cell still goes back by
     // one, or the cursor would leave its only column.
     const int16_t oldCur = Cur();
-    const int16_t back = std::min<int16_t>(static_cast<int16_t>(Visible.Start - 1),
-                                           std::max<int16_t>(VisibleChars, 1));
+    const int16_t back =
+        std::min<int16_t>(Wrap16(Visible.Start - 1), std::max<int16_t>(VisibleChars, 1));
     Text.Delete(oldCur - 1, 1);
-    ShowFrom(static_cast<int16_t>(Visible.Start - back));
-    CursorCol = static_cast<int16_t>(oldCur - Visible.Start);
+    ShowFrom(Wrap16(Visible.Start - back));
+    CursorCol = Wrap16(oldCur - Visible.Start);
     RepaintAll();
     Show();
     return;
@@ -389,7 +392,7 @@ bool InputLine::InsertChar(char ch) {
   CursorRight();
   Hide();
   if (!replacing && CursorCol < VisibleChars + 1) {
-    DrawRange(changed, static_cast<int16_t>(kCell * (changed.Start - Visible.Start)));
+    DrawRange(changed, Wrap16(kCell * (changed.Start - Visible.Start)));
   } else {
     RepaintAll();
   }
@@ -413,7 +416,7 @@ void InputLine::CutToClipboard() {
   DeleteForward();
 }
 
-int16_t InputLine::Cur() const { return static_cast<int16_t>(Visible.Start + CursorCol - 1); }
+int16_t InputLine::Cur() const { return Wrap16(Visible.Start + CursorCol - 1); }
 
 bool InputLine::HasSelection() const { return Selection.Start != Selection.Stop; }
 
@@ -427,12 +430,10 @@ void InputLine::Show() { DrawCursor(true); }
 void InputLine::RepaintAll() { DrawRange(Visible, 0); }
 
 void InputLine::Repaint(int16_t start, int16_t stop) {
-  DrawRange({start, stop}, static_cast<int16_t>(kCell * (start - Visible.Start)));
+  DrawRange({start, stop}, Wrap16(kCell * (start - Visible.Start)));
 }
 
-void InputLine::ShowFrom(int16_t start) {
-  Visible = {start, static_cast<int16_t>(start + VisibleChars)};
-}
+void InputLine::ShowFrom(int16_t start) { Visible = {start, Wrap16(start + VisibleChars)}; }
 
 void InputLine::DrawField() { look::DrawInputField(Bounds); }
 
@@ -442,7 +443,7 @@ void InputLine::HandleMouse() {
   Rect field = Bounds;
   OffsetRect(Owner->Bounds.X1, Owner->Bounds.Y1, field);
   if (!ContainsPress(field)) return;
-  const int16_t column = ColumnAt(static_cast<int16_t>(MouseX() - Owner->Bounds.X1));
+  const int16_t column = ColumnAt(Wrap16(MouseX() - Owner->Bounds.X1));
   if (HasSelection()) {
     Selection = {};
     Hide();

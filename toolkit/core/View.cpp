@@ -15,13 +15,11 @@ namespace {
 
 constexpr uint8_t kOutlineColour = 15;
 
-int16_t Wrap(int value) { return static_cast<int16_t>(value); }
-
 // One pixel outside the view's rectangle, every other pixel. In XOR mode a second call at the
 // same place erases it.
 void DrawOutline(int16_t x, int16_t y, int16_t width, int16_t height) {
   SetLineStyle(kUserLine, kEveryOtherPixel, 0);
-  Rectangle(Wrap(x - 1), Wrap(y - 1), Wrap(x + width + 1), Wrap(y + height + 1));
+  Rectangle(Wrap16(x - 1), Wrap16(y - 1), Wrap16(x + width + 1), Wrap16(y + height + 1));
   SetLineStyle(kSolidLine, 0, 0);
 }
 
@@ -59,13 +57,13 @@ void View::MoveBy(int16_t dx, int16_t dy) {
 }
 
 void View::Drag() {
-  const int16_t width = Wrap(Bounds.X2 - Bounds.X1);
-  const int16_t height = Wrap(Bounds.Y2 - Bounds.Y1);
+  const int16_t width = Wrap16(Bounds.X2 - Bounds.X1);
+  const int16_t height = Wrap16(Bounds.Y2 - Bounds.Y1);
   int16_t x = Bounds.X1;
   int16_t y = Bounds.Y1;
   // The grab offset: where in the view the pointer holds it.
-  const int16_t grabX = Wrap(MouseX() - x);
-  const int16_t grabY = Wrap(MouseY() - y);
+  const int16_t grabX = Wrap16(MouseX() - x);
+  const int16_t grabY = Wrap16(MouseY() - y);
   HideMouse();
   // From here on the hidden pointer is the outline's top-left.
   SetMousePosition(x, y);
@@ -84,8 +82,8 @@ void View::Drag() {
         DrawOutline(x, y, width, height);
       } else {
         // The outline stays this pass; the next one follows the pushed-back pointer.
-        if (MouseX() + grabX >= GetMaxX()) SetMousePosition(Wrap(GetMaxX() - grabX - 1), y);
-        if (MouseY() + grabY >= GetMaxY()) SetMousePosition(x, Wrap(GetMaxY() - grabY - 1));
+        if (MouseX() + grabX >= GetMaxX()) SetMousePosition(Wrap16(GetMaxX() - grabX - 1), y);
+        if (MouseY() + grabY >= GetMaxY()) SetMousePosition(x, Wrap16(GetMaxY() - grabY - 1));
       }
     }
     if (startedDown && NoButtonDown()) finished = true;
@@ -96,8 +94,8 @@ void View::Drag() {
   DrawOutline(x, y, width, height);
   SetLineStyle(kSolidLine, 0, 0);
   SetWriteMode(kCopyMode);
-  SetMousePosition(Wrap(grabX + x), Wrap(grabY + y));
-  MoveBy(Wrap(x - Bounds.X1), Wrap(y - Bounds.Y1));
+  SetMousePosition(Wrap16(grabX + x), Wrap16(grabY + y));
+  MoveBy(Wrap16(x - Bounds.X1), Wrap16(y - Bounds.Y1));
   ShowMouse();
 }
 
@@ -108,7 +106,7 @@ void View::ShiftOrigin(int16_t originX, int16_t originY) {
   if (Owner != nullptr) {
     OffsetRect(Owner->Bounds.X1, Owner->Bounds.Y1, Bounds);
   } else {
-    OffsetRect(Wrap(-originX), Wrap(-originY), Bounds);
+    OffsetRect(Wrap16(-originX), Wrap16(-originY), Bounds);
   }
   Layout();
 }

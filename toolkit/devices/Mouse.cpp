@@ -30,12 +30,10 @@ void HideMouse() { CallDriver({.AX = Driver::kHide}); }
 
 int16_t MouseX() {
   const uint16_t even = Position().CX & 0xFFFE;
-  return static_cast<int16_t>(even - static_cast<uint16_t>(ClipRect.X1));
+  return Wrap16(even - ClipRect.X1);
 }
 
-int16_t MouseY() {
-  return static_cast<int16_t>(Position().DX - static_cast<uint16_t>(ClipRect.Y1));
-}
+int16_t MouseY() { return Wrap16(Position().DX - ClipRect.Y1); }
 
 uint16_t MouseButtons() { return Position().BX; }
 

@@ -96,12 +96,12 @@ void SetLineStyle(int16_t style, uint16_t pattern, int16_t thickness) {
 
 void MoveTo(int16_t x, int16_t y) { pc::graph::MoveTo(x, y); }
 
-int16_t GetX() { return static_cast<int16_t>(pc::graph::GetX()); }
+int16_t GetX() { return Wrap16(pc::graph::GetX()); }
 
-int16_t GetY() { return static_cast<int16_t>(pc::graph::GetY()); }
+int16_t GetY() { return Wrap16(pc::graph::GetY()); }
 
-int16_t GetMaxX() { return static_cast<int16_t>(pc::graph::GetMaxX()); }
+int16_t GetMaxX() { return Wrap16(pc::graph::GetMaxX()); }
 
-int16_t GetMaxY() { return static_cast<int16_t>(pc::graph::GetMaxY()); }
+int16_t GetMaxY() { return Wrap16(pc::graph::GetMaxY()); }
 
 }  // namespace bevel

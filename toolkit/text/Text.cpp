@@ -17,8 +17,6 @@ constexpr int16_t kUnderlineRise = 2;
 // Underlines of wider characters are shortened by 2, so neighbouring underlines stay apart.
 constexpr int16_t kLongUnderline = 5;
 
-int16_t Wrap(int value) { return static_cast<int16_t>(value); }
-
 uint8_t Code(char c) { return static_cast<uint8_t>(c); }
 
 // The loaded font that measures and draws text now; null while the system font is in force.
@@ -34,7 +32,7 @@ void DrawBoldPass(std::string_view text) {
   const int16_t extra = LoadedFont() ? 1 : kSystemCell + 1;
   for (const char c : text) {
     DrawText(std::string_view(&c, 1));
-    MoveTo(Wrap(GetX() + extra), GetY());
+    MoveTo(Wrap16(GetX() + extra), GetY());
   }
 }
 
@@ -55,7 +53,7 @@ void DrawText(std::string_view text) {
 }
 
 void DrawTextBold(std::string_view text) {
-  const int16_t x0 = Wrap(GetX() + 1), y0 = GetY();
+  const int16_t x0 = Wrap16(GetX() + 1), y0 = GetY();
   DrawBoldPass(text);
   MoveTo(x0, y0);
   DrawBoldPass(text);
@@ -70,19 +68,19 @@ void DrawHotKeyText(std::string_view text, int16_t hotKey, const Rect& bounds) {
 
 Rect HotKeyUnderline(std::string_view text, int16_t x, int16_t y, std::size_t hotKey) {
   const std::size_t index = hotKey - 1;
-  const int16_t x1 = Wrap(x + TextWidth(text.substr(0, index)));
-  const int16_t rowY = Wrap(y + TextHeight("H") - kUnderlineRise);
-  int16_t x2 = Wrap(x1 + TextWidth(text.substr(index, 1)));
-  if (x2 - x1 > kLongUnderline) x2 = Wrap(x2 - 2);
+  const int16_t x1 = Wrap16(x + TextWidth(text.substr(0, index)));
+  const int16_t rowY = Wrap16(y + TextHeight("H") - kUnderlineRise);
+  int16_t x2 = Wrap16(x1 + TextWidth(text.substr(index, 1)));
+  if (x2 - x1 > kLongUnderline) x2 = Wrap16(x2 - 2);
   return Rect{x1, rowY, x2, rowY};
 }
 
 int16_t TextWidth(std::string_view text) {
   const FontData* font = LoadedFont();
-  if (!font) return Wrap(kSystemCell * static_cast<int>(text.size()));
+  if (!font) return Wrap16(kSystemCell * static_cast<int>(text.size()));
   int width = 0;
   for (const char c : text) width += Advance(*font, c);
-  return Wrap(width);
+  return Wrap16(width);
 }
 
 int16_t TextHeight(std::string_view) { return LoadedFont() ? kCell : kSystemCell; }
@@ -99,9 +97,9 @@ void DrawGlyph(char c) {
   const int16_t x0 = GetX(), y0 = GetY();
   HideMouse();
   // A record holds 13 columns however wide the advance is.
-  const auto columns = static_cast<int16_t>(std::min<int>(glyph.Width, kCell));
+  const int16_t columns = Wrap16(std::min<int>(glyph.Width, kCell));
   PutInkCell(x0, y0, glyph.Cell, kCell, columns, kCell, GetColor());
-  MoveTo(Wrap(x0 + glyph.Width), y0);
+  MoveTo(Wrap16(x0 + glyph.Width), y0);
   ShowMouse();
 }
 
@@ -109,7 +107,7 @@ void DrawSystemText(std::string_view text, int16_t x, int16_t y) {
   if (text.empty()) return;
   HideMouse();
   for (std::size_t i = 0; i < text.size(); ++i)
-    DrawSystemGlyph(text[i], Wrap(x + kSystemCell * static_cast<int>(i)), y);
+    DrawSystemGlyph(text[i], Wrap16(x + kSystemCell * static_cast<int>(i)), y);
   ShowMouse();
 }
 

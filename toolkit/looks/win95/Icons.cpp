@@ -74,13 +74,12 @@ void BlitIcon(std::span<const uint8_t> icon, int16_t x, int16_t y, uint8_t width
   // Every non-zero byte first as ink, in strips as wide as a glyph; then the bytes that carry a
   // colour of their own over it, so each pixel ends as one PutPixel per pixel would leave it.
   for (int j = 0; j < width; j += kInkCellColumns)
-    PutInkCell(static_cast<int16_t>(x + j), y, icon.subspan(static_cast<std::size_t>(j)), width,
-               static_cast<int16_t>(std::min<int>(kInkCellColumns, width - j)), height, colour);
+    PutInkCell(Wrap16(x + j), y, icon.subspan(static_cast<std::size_t>(j)), width,
+               Wrap16(std::min<int>(kInkCellColumns, width - j)), height, colour);
   for (int i = 0; i < height; ++i) {
     for (int j = 0; j < width; ++j) {
       const uint8_t b = icon[i * width + j];
-      if (b != 0 && b != kIconInk)
-        PutPixel(static_cast<int16_t>(x + j), static_cast<int16_t>(y + i), b);
+      if (b != 0 && b != kIconInk) PutPixel(Wrap16(x + j), Wrap16(y + i), b);
     }
   }
 }
