@@ -57,7 +57,8 @@ void MacTitleBar::DrawBar(bool closePressed, bool zoomPressed, bool active) cons
     Line(x2 - 3, y1 + 17, x2 - 3, y1 + 1);
     // six stripes on the rows y1 + 4, y1 + 6, ..., y1 + 14
     SetColor(kDarkGrey);
-    for (int i = 1; i <= 6; ++i) Line(x1 + 3, y1 + 2 * i + 2, x2 - 5, y1 + 2 * i + 2);
+    for (int i = 1; i <= 6; ++i)
+      Line(x1 + 3, Wrap16(y1 + 2 * i + 2), x2 - 5, Wrap16(y1 + 2 * i + 2));
     SetColor(kBlack);
     DrawCaption();
     DrawBoxes(closePressed, zoomPressed);
@@ -76,10 +77,10 @@ void MacTitleBar::DrawCaption() const {
   // Centred between the frame's left edge and its shadow, however wide; the patch reaches five
   // pixels beyond the title on each side.
   const int16_t width = TextWidth(Title);
-  const int16_t centre = x1 + 1 + (x2 - x1 - 3) / 2;
-  const int16_t patchX = centre - width / 2 - 5;
+  const int16_t centre = Wrap16(x1 + 1 + (x2 - x1 - 3) / 2);
+  const int16_t patchX = Wrap16(centre - width / 2 - 5);
   SetFillStyle(kSolidFill, kWhite);
-  Bar(patchX, y1 + 2, patchX + width + 10, y1 + 16);
+  Bar(patchX, y1 + 2, Wrap16(patchX + width + 10), y1 + 16);
   MoveTo(patchX + 5, y1 + 3);
   DrawText(Title);
   CurrentFont = kFirstFont;

@@ -10,8 +10,8 @@ using namespace win95;
 
 void DrawRingTopLeft(const Rect& r, int16_t inset, uint8_t colour) {
   SetColor(colour);
-  Line(r.X1 + inset, r.Y1 + inset, r.X2 - inset - 1, r.Y1 + inset);
-  Line(r.X1 + inset, r.Y1 + inset, r.X1 + inset, r.Y2 - inset - 1);
+  Line(r.X1 + inset, r.Y1 + inset, Wrap16(r.X2 - inset - 1), r.Y1 + inset);
+  Line(r.X1 + inset, r.Y1 + inset, r.X1 + inset, Wrap16(r.Y2 - inset - 1));
 }
 
 void DrawInnerBottomRight(const Rect& r, uint8_t colour) {

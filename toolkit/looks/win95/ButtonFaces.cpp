@@ -35,8 +35,8 @@ void DrawFocusOutline(int16_t x1, int16_t y1, int16_t x2, int16_t y2, bool focus
 void DrawCaptionAndFocus(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t hotKey,
                          std::string_view caption, bool pressed, bool focused) {
   const int shift = pressed ? 1 : 0;
-  const int16_t tx = x1 + kCaptionIndent + shift;
-  const int16_t ty = (y1 + y2) / 2 - TextHeight(caption) / 2 + 1 + shift;
+  const int16_t tx = Wrap16(x1 + kCaptionIndent + shift);
+  const int16_t ty = Wrap16((y1 + y2) / 2 - TextHeight(caption) / 2 + 1 + shift);
   MoveTo(tx, ty);
   SetColor(kBlack);
   DrawText(caption);
@@ -100,7 +100,7 @@ void DrawButtonFaceEmbossed(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint
   HiddenPointer hidden;
   DrawEmbossedFace(x1, y1, x2, y2, pressed);
   const SystemFontScope systemFont(true);
-  const int16_t cy = (y1 + y2) / 2 - TextHeight(caption) / 2;
+  const int16_t cy = Wrap16((y1 + y2) / 2 - TextHeight(caption) / 2);
   // The white (raised) or black (pressed) caption lies at (x1 + 10, top); what lies beneath it one
   // pixel right and down reads as a shadow or as light.
   const int16_t x = x1 + kCaptionIndent - 1;

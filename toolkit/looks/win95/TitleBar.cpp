@@ -34,7 +34,7 @@ void DrawTitleBar(const Rect& bounds, std::string_view caption, bool active) {
   const int16_t w = TextWidth(caption);
   if (bounds.X2 - bounds.X1 - 5 <= w) return;
   SetColor(kWhite);
-  MoveTo(CenterX(bounds) - w / 2 - 5, bounds.Y1 + 9);
+  MoveTo(Wrap16(CenterX(bounds) - w / 2 - 5), bounds.Y1 + 9);
   DrawTextBold(caption);
 }
 
