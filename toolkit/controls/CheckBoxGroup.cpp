@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "toolkit/base/Colours.h"
 #include "toolkit/core/Application.h"
 #include "toolkit/core/Look.h"
 #include "toolkit/core/Window.h"
@@ -15,8 +16,8 @@ namespace bevel {
 namespace {
 
 constexpr uint16_t kGroupCommand = 1;
-constexpr uint8_t kBodyColour = 7;
-constexpr uint8_t kInkColour = 0;
+constexpr uint8_t kBodyColour = kLightGrey;
+constexpr uint8_t kInkColour = kBlack;
 // The caption starts right of the 13-pixel mark; the focus box frames it from the mark's edge.
 constexpr int16_t kCaptionOffset = 16;
 constexpr int16_t kFocusBoxLeft = 13;

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "toolkit/base/Colours.h"
 #include "toolkit/controls/Clipboard.h"
 #include "toolkit/core/Look.h"
 #include "toolkit/core/Window.h"
@@ -18,8 +19,6 @@ namespace bevel {
 namespace {
 
 constexpr int16_t kCell = 8;
-constexpr uint8_t kBlack = 0;
-constexpr uint8_t kWhite = 15;
 constexpr int16_t kBlinkTicks = 6;
 // The field's layout: cell 1 starts this far right of its left edge, the text's top lies this far
 // above its bottom edge, and the cells (and the cursor) stop this far inside its top and bottom.

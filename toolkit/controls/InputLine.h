@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "toolkit/base/Colours.h"
 #include "toolkit/base/ShortString.h"
 #include "toolkit/core/View.h"
 
@@ -86,8 +87,8 @@ class InputLine : public View {
   bool CursorShown = false;
   uint32_t LastTick = 0;  // the TickCount that Idle last saw
   ShortString<> Allowed;
-  uint8_t SelColor = 1;       // selection background
-  uint8_t SelTextColor = 15;  // selected text
+  uint8_t SelColor = kBlue;       // selection background
+  uint8_t SelTextColor = kWhite;  // selected text
 
  private:
   // The index of the character after the cursor.

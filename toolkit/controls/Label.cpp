@@ -1,5 +1,6 @@
 #include "toolkit/controls/Label.h"
 
+#include "toolkit/base/Colours.h"
 #include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/Screen.h"
 #include "toolkit/text/Text.h"
@@ -8,7 +9,7 @@ namespace bevel {
 
 namespace {
 
-constexpr uint8_t kInk = 0;
+constexpr uint8_t kInk = kBlack;
 
 }  // namespace
 

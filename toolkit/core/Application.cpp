@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "toolkit/base/Colours.h"
 #include "toolkit/core/Look.h"
 #include "toolkit/core/View.h"
 #include "toolkit/devices/Input.h"
@@ -18,7 +19,7 @@ bool UseLookPalette = false;
 
 namespace {
 
-constexpr uint8_t kDesktopColour = 3;
+constexpr uint8_t kDesktopColour = kCyan;
 
 // Whether `r` and `s` share at least one pixel.
 bool Overlap(const Rect& r, const Rect& s) {
@@ -50,7 +51,7 @@ Application::Application() {
   SetFillStyle(kSolidFill, kDesktopColour);
   Bar(0, 0, GetMaxX(), GetMaxY());
   // light grey
-  SetDacColor(7, 42, 42, 42);
+  SetDacColor(kLightGrey, 42, 42, 42);
   ResetMouse();
   ShowMouse();
   SetClip(ScreenRect.X1, ScreenRect.Y1, ScreenRect.X2, ScreenRect.Y2, true);

@@ -1,5 +1,6 @@
 #include "toolkit/core/View.h"
 
+#include "toolkit/base/Colours.h"
 #include "toolkit/core/Application.h"
 #include "toolkit/core/Look.h"
 #include "toolkit/core/Window.h"
@@ -13,7 +14,7 @@ bool RepaintingRegion = false;
 
 namespace {
 
-constexpr uint8_t kOutlineColour = 15;
+constexpr uint8_t kOutlineColour = kWhite;
 
 // One pixel outside the view's rectangle, every other pixel. In XOR mode a second call at the
 // same place erases it.

@@ -1,6 +1,6 @@
+#include "toolkit/base/Colours.h"
 #include "toolkit/core/Look.h"
 #include "toolkit/devices/Screen.h"
-#include "toolkit/looks/mac/MacColours.h"
 #include "toolkit/looks/mac/MacLook.h"
 
 // The Mac look's faces of buttons and input lines. The rest of the look seam is the Win95 look's
@@ -16,7 +16,7 @@ void DrawButtonFace(const Rect& bounds, std::string_view caption, uint8_t /*unde
 
 void DrawInputField(const Rect& bounds) {
   // A plain outline: the inside is painted only where the input line paints cells.
-  SetColor(mac::kBlack);
+  SetColor(kBlack);
   Rectangle(bounds.X1, bounds.Y1, bounds.X2, bounds.Y2);
 }
 

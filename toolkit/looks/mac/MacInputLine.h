@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/base/Colours.h"
 #include "toolkit/controls/InputLine.h"
 
 #if !BEVEL_LOOK_MAC
@@ -12,8 +13,8 @@ namespace bevel {
 // field's plain outline is the input line's own drawing in this look.
 class MacInputLine : public InputLine {
  public:
-  static constexpr uint8_t kSelColor = 10;
-  static constexpr uint8_t kSelTextColor = 0;
+  static constexpr uint8_t kSelColor = kLightGreen;
+  static constexpr uint8_t kSelTextColor = kBlack;
 
   MacInputLine(const Rect& bounds, uint16_t command, std::string_view text,
                std::string_view allowed, uint16_t maxLen)

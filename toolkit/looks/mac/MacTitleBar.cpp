@@ -63,7 +63,7 @@ void MacTitleBar::DrawBar(bool closePressed, bool zoomPressed, bool active) cons
     DrawCaption();
     DrawBoxes(closePressed, zoomPressed);
   } else {
-    SetColor(kGrey);
+    SetColor(kInactiveTitle);
     DrawCaption();
   }
   // top edge

@@ -1,12 +1,10 @@
 #include "toolkit/looks/win95/Bevels.h"
 
+#include "toolkit/base/Colours.h"
 #include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/Screen.h"
-#include "toolkit/looks/win95/Private.h"
 
 namespace bevel {
-
-using namespace win95;
 
 void DrawRingTopLeft(const Rect& r, int16_t inset, uint8_t colour) {
   SetColor(colour);

@@ -1,15 +1,13 @@
 #include "toolkit/looks/win95/ButtonFaces.h"
 
+#include "toolkit/base/Colours.h"
 #include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/Screen.h"
 #include "toolkit/looks/win95/Bevels.h"
-#include "toolkit/looks/win95/Private.h"
 #include "toolkit/text/Fonts.h"
 #include "toolkit/text/Text.h"
 
 namespace bevel {
-
-using namespace win95;
 
 namespace {
 

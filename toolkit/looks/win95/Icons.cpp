@@ -5,12 +5,10 @@
 #include <cstddef>
 #include <string_view>
 
+#include "toolkit/base/Colours.h"
 #include "toolkit/devices/Screen.h"
-#include "toolkit/looks/win95/Private.h"
 
 namespace bevel {
-
-using namespace win95;
 
 namespace {
 

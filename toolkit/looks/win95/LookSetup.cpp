@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "toolkit/base/Colours.h"
 #include "toolkit/devices/Screen.h"
 #include "toolkit/text/Fonts.h"
 
@@ -15,7 +16,8 @@ struct DacColour {
 
 // Six-bit components, written in this order.
 constexpr DacColour kLookPalette[] = {
-    {3, 0, 32, 32}, {8, 27, 27, 21}, {1, 36, 36, 63}, {9, 54, 54, 63}, {14, 45, 45, 42},
+    {kCyan, 0, 32, 32},       {kDarkGrey, 27, 27, 21}, {kBlue, 36, 36, 63},
+    {kLightBlue, 54, 54, 63}, {kYellow, 45, 45, 42},
 };
 
 }  // namespace

@@ -1,15 +1,13 @@
 #include "toolkit/looks/win95/TitleBar.h"
 
+#include "toolkit/base/Colours.h"
 #include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/Screen.h"
 #include "toolkit/looks/win95/Bevels.h"
 #include "toolkit/looks/win95/Icons.h"
-#include "toolkit/looks/win95/Private.h"
 #include "toolkit/text/Text.h"
 
 namespace bevel {
-
-using namespace win95;
 
 void LayoutTitleBar(const Rect& bounds, Rect& titleRect, Rect& closeRect) {
   titleRect = MakeRect(bounds.X1 + 3, bounds.Y1 + 3, bounds.X2 - 1, bounds.Y1 + 27);
@@ -54,7 +52,7 @@ void DrawWindowFrame(const Rect& bounds, std::string_view caption) {
   DrawWindowBody(bounds);
   DrawTitleBar(bounds, caption, true);
   SetColor(kBlack);
-  SetWriteMode(0);
+  SetWriteMode(kCopyMode);
 }
 
 }  // namespace bevel

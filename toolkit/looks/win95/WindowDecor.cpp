@@ -1,13 +1,11 @@
 #include "toolkit/looks/win95/WindowDecor.h"
 
+#include "toolkit/base/Colours.h"
 #include "toolkit/core/Window.h"
 #include "toolkit/looks/win95/Bevels.h"
-#include "toolkit/looks/win95/Private.h"
 #include "toolkit/looks/win95/TitleBar.h"
 
 namespace bevel {
-
-using namespace win95;
 
 void DrawWindowDecor(const Window& window) {
   const auto [x1, y1, x2, y2] = window.Bounds;
