@@ -57,10 +57,11 @@ void MouseDriver::SetButtons(uint16_t bits) {
 
 void MouseDriver::TickSeen() {
   if (ticksSeen_ < kTicksToSettle) ++ticksSeen_;
-  Advance();
+  readSinceTick_ = false;
 }
 
 void MouseDriver::ProgramSaw() {
+  readSinceTick_ = true;
   if (ticksSeen_ == 0) return;
   programSaw_ = true;
   Advance();

@@ -34,9 +34,10 @@ class MouseDriver {
   void SetButtons(uint16_t bits);
   // A timer tick, or the program outside a tick, has read the reported state. A state gives way
   // to the next one only once kTicksToSettle ticks have seen it and the program has read it after
-  // the first of them: the tick service has then recorded it and the program's polls have found
-  // it, so a press or release of any length acts as a longer one does, however late a busy
-  // machine lets the program run.
+  // the first of them and again after the latest: the tick service has then recorded it and the
+  // program's polls have found it, also when a busy machine let several ticks run while the
+  // program was held up between two polls, so a press or release of any length acts as a longer
+  // one does.
   void TickSeen();
   void ProgramSaw();
 
@@ -49,13 +50,14 @@ class MouseDriver {
   static constexpr std::size_t kMaxQueued = 16;
   static constexpr int kTicksToSettle = 2;
 
-  bool Settled() const { return ticksSeen_ >= kTicksToSettle && programSaw_; }
+  bool Settled() const { return ticksSeen_ >= kTicksToSettle && programSaw_ && readSinceTick_; }
   void Advance();
 
   int x_ = 320, y_ = 240;
   uint16_t reported_ = 0;
   int ticksSeen_ = kTicksToSettle;  // ticks since `reported_` changed, up to kTicksToSettle
   bool programSaw_ = true;          // the program read `reported_` after a tick had
+  bool readSinceTick_ = true;       // ... and has read it since the latest tick
   std::deque<uint16_t> queued_;     // button states that arrived before `reported_` settled
   int shown_ = -1;                  // 0 visible; each hide one level below
 };

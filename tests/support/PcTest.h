@@ -20,10 +20,21 @@ class PcTest : public ::testing::Test {
   // hands on a button state only once ticks and the program have seen the one before.
   void PollThroughTicks(uint32_t ticks) {
     const uint32_t target = machine.TicksDelivered() + ticks;
+    pc::Registers r{pc::MouseDriver::kGetPosition};
     while (machine.TicksDelivered() < target) {
-      pc::Registers r{pc::MouseDriver::kGetPosition};
       machine.Int33(r);
       machine.Delay(1);
+    }
+    // A poll after the last tick, as a program's loop makes one.
+    machine.Int33(r);
+  }
+  // Lets `ms` milliseconds pass while polling the mouse every millisecond, as a program's loop
+  // does.
+  void PollFor(uint64_t ms) {
+    pc::Registers r{pc::MouseDriver::kGetPosition};
+    for (uint64_t i = 0; i < ms; ++i) {
+      machine.Delay(1);
+      machine.Int33(r);
     }
   }
 

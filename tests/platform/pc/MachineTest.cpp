@@ -142,12 +142,12 @@ TEST_F(MachineTest, EveryPressAndReleaseLastsTwoTicks) {
   machine.ButtonsChanged(1);
   machine.ButtonsChanged(0);
   EXPECT_EQ(Buttons(machine), 1);
-  machine.Delay(55);
+  PollFor(55);
   EXPECT_EQ(machine.TicksDelivered(), 1u);
   EXPECT_EQ(Buttons(machine), 1);
-  machine.Delay(55);
+  PollFor(55);
   EXPECT_EQ(Buttons(machine), 0);
-  machine.Delay(110);
+  PollFor(110);
   EXPECT_EQ(Buttons(machine), 0);
 
   // Press, release, press again between two ticks: each state lasts two ticks.
@@ -157,7 +157,7 @@ TEST_F(MachineTest, EveryPressAndReleaseLastsTwoTicks) {
   std::vector<uint16_t> seen;
   for (int i = 0; i < 5; ++i) {
     seen.push_back(Buttons(machine));
-    machine.Delay(55);
+    PollFor(55);
   }
   EXPECT_EQ(seen, (std::vector<uint16_t>{1, 1, 0, 0, 1}));
 }
@@ -172,6 +172,17 @@ TEST_F(MachineTest, APressWaitsForTheProgramHoweverLateItPolls) {
   EXPECT_EQ(machine.TicksDelivered(), 5u);
   EXPECT_EQ(Buttons(machine), 1);
   machine.Delay(55);
+  EXPECT_EQ(Buttons(machine), 0);
+
+  // Seen once after the first tick, then held up past the second: the next poll still finds
+  // the press, so a toolkit that acts on its second look at a press does act.
+  PollFor(110);
+  machine.ButtonsChanged(1);
+  machine.ButtonsChanged(0);
+  PollFor(60);
+  EXPECT_EQ(Buttons(machine), 1);
+  machine.Delay(200);
+  EXPECT_EQ(Buttons(machine), 1);
   EXPECT_EQ(Buttons(machine), 0);
 }
 
