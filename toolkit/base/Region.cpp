@@ -1,7 +1,6 @@
 #include "toolkit/base/Region.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace bevel {
 
@@ -24,22 +23,34 @@ Region::Region(const Rect& r) {
 
 void Region::Subtract(const Rect& r) {
   if (CoversNothing(r)) return;
-  std::vector<Rect> left;
-  left.reserve(rects_.size() + 4);
-  for (const Rect& a : rects_) {
+  // The parts a cut leaves lie outside `r`, so only the rectangles held before are cut; the one
+  // cut is replaced in place by its first part, and the others go to the end.
+  std::size_t kept = rects_.size();
+  for (std::size_t i = 0; i < kept;) {
+    const Rect a = rects_[i];
     const Rect cut = Intersection(a, r);
     if (CoversNothing(cut)) {
-      left.push_back(a);
+      ++i;
       continue;
     }
+    Rect parts[4];
+    int count = 0;
     // Each part is tested against the cut's edge before that edge is stepped past, so no edge
     // wraps in 16 bits.
-    if (cut.Y1 > a.Y1) left.push_back({a.X1, a.Y1, a.X2, Before(cut.Y1)});      // above
-    if (cut.Y2 < a.Y2) left.push_back({a.X1, After(cut.Y2), a.X2, a.Y2});       // below
-    if (cut.X1 > a.X1) left.push_back({a.X1, cut.Y1, Before(cut.X1), cut.Y2});  // left
-    if (cut.X2 < a.X2) left.push_back({After(cut.X2), cut.Y1, a.X2, cut.Y2});   // right
+    if (cut.Y1 > a.Y1) parts[count++] = {a.X1, a.Y1, a.X2, Before(cut.Y1)};      // above
+    if (cut.Y2 < a.Y2) parts[count++] = {a.X1, After(cut.Y2), a.X2, a.Y2};       // below
+    if (cut.X1 > a.X1) parts[count++] = {a.X1, cut.Y1, Before(cut.X1), cut.Y2};  // left
+    if (cut.X2 < a.X2) parts[count++] = {After(cut.X2), cut.Y1, a.X2, cut.Y2};   // right
+    if (count == 0) {
+      // Wholly cut: the last rectangle held before takes its place, and is looked at next.
+      rects_[i] = rects_[kept - 1];
+      rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(kept - 1));
+      --kept;
+      continue;
+    }
+    rects_[i++] = parts[0];
+    rects_.insert(rects_.end(), parts + 1, parts + count);
   }
-  rects_ = std::move(left);
 }
 
 Region Region::Intersected(const Rect& r) const {
@@ -49,6 +60,16 @@ Region Region::Intersected(const Rect& r) const {
     if (!CoversNothing(cut)) inside.rects_.push_back(cut);
   }
   return inside;
+}
+
+Rect Region::Extent() const {
+  if (rects_.empty()) return NoPixels;
+  Rect extent = rects_.front();
+  for (const Rect& r : rects_) {
+    extent = {std::min(extent.X1, r.X1), std::min(extent.Y1, r.Y1), std::max(extent.X2, r.X2),
+              std::max(extent.Y2, r.Y2)};
+  }
+  return extent;
 }
 
 }  // namespace bevel

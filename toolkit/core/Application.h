@@ -41,9 +41,10 @@ class Application {
   virtual bool Insert(std::unique_ptr<Window> window);
   // Until Quit is set at the end of an iteration.
   virtual void Run();
-  // Repaints the screen area `r` from scratch: desktop, then every window bottom to top, each
-  // only where no window above it covers it (CoveredRect) and within its own bounds, under the
-  // clip of one rectangle of that part at a time; what is hidden costs nothing.
+  // Repaints the screen area `r` from scratch: the desktop only where no window covers it
+  // (CoveredRect), one rectangle of that part at a time, then every window bottom to top that
+  // shows in the area, once, under the clip of the smallest rectangle holding the part of its
+  // bounds that no window above covers; a hidden window costs nothing.
   // Ignores an X2 of 0 (EmptyRect) and areas beyond the right or bottom edge; clamps the rest,
   // and ignores what clamping leaves empty (an area wholly left of or above the screen).
   virtual void RedrawRegion(const Rect& r);
