@@ -24,6 +24,8 @@ void RedrawWindemoScreen(benchmark::State& state) {
   LoadFont(std::string(BEVEL_FONTS_DIR) + "/win95.pgx");
   state.counters["loaded"] = FontCount;
   auto app = std::make_unique<DemoApplication>();
+  // As Run draws them first.
+  app->DrawAll();
   for (auto _ : state) {
     app->RedrawRegion(ScreenRect);
     benchmark::DoNotOptimize(machine.vga().Pixels());

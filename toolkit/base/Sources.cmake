@@ -1,3 +1,4 @@
 set(BEVEL_BASE_SOURCES
   Rect.cpp
+  Region.cpp
 )

@@ -1,6 +1,7 @@
 #include "toolkit/core/Application.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "toolkit/base/Colours.h"
 #include "toolkit/core/Look.h"
@@ -20,11 +21,6 @@ bool UseLookPalette = false;
 namespace {
 
 constexpr uint8_t kDesktopColour = kCyan;
-
-// Whether `r` and `s` share at least one pixel.
-bool Overlap(const Rect& r, const Rect& s) {
-  return r.X1 <= s.X2 && s.X1 <= r.X2 && r.Y1 <= s.Y2 && s.Y1 <= r.Y2;
-}
 
 }  // namespace
 
@@ -143,23 +139,42 @@ void Application::RedrawRegion(const Rect& r) {
   // Wholly left of or above the screen: the platform would refuse the inverted clip and keep
   // the whole screen's, so the desktop would cover everything.
   if (x2 < x1 || y2 < y1) return;
-  const Rect area{x1, y1, x2, y2};
+  std::vector<Region> shown;
+  const Region desktop = VisibleParts(Rect{x1, y1, x2, y2}, shown);
   HideMouse();
-  SetClip(x1, y1, x2, y2, true);
-  DrawDesktop();
+  for (const Rect& part : desktop.Rects()) {
+    SetClip(part.X1, part.Y1, part.X2, part.Y2, true);
+    DrawDesktop();
+  }
   RepaintingRegion = true;
   for (int16_t i = 1; i <= Count; ++i) {
+    if (shown[i - 1].Empty()) continue;
+    // Once, under the smallest rectangle that holds what the window shows: a window's Draw costs
+    // much the same however little of it the clip lets through, so drawing each rectangle of an
+    // L-shaped part would cost more than the overdraw it saves. What the rectangle takes in
+    // beyond that part lies under covering windows above, which are drawn later.
+    const Rect part = shown[i - 1].Extent();
     Window& w = At(i);
-    // A window outside the area would draw nothing under the clip; skipping it keeps the cost
-    // of a repaint with the area rather than with the number of windows.
-    if (!Overlap(w.Bounds, area)) continue;
-    w.ShiftOrigin(x1, y1);
+    SetClip(part.X1, part.Y1, part.X2, part.Y2, true);
+    w.ShiftOrigin(part.X1, part.Y1);
     w.Draw();
     w.RestoreOrigin();
   }
   RepaintingRegion = false;
   SetClip(ScreenRect.X1, ScreenRect.Y1, ScreenRect.X2, ScreenRect.Y2, true);
   ShowMouse();
+}
+
+Region Application::VisibleParts(const Rect& area, std::vector<Region>& shown) const {
+  shown.resize(static_cast<std::size_t>(Count));
+  // What no window above the one at hand covers, from the top of the stack down.
+  Region open(area);
+  for (int16_t i = Count; i >= 1 && !open.Empty(); --i) {
+    const Window& w = At(i);
+    shown[i - 1] = open.Intersected(w.Bounds);
+    open.Subtract(w.CoveredRect());
+  }
+  return open;
 }
 
 void Application::DrawDesktop() {

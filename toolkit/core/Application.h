@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "toolkit/base/Event.h"
 #include "toolkit/base/Rect.h"
+#include "toolkit/base/Region.h"
 #include "toolkit/core/Window.h"
 
 namespace bevel {
@@ -39,7 +41,10 @@ class Application {
   virtual bool Insert(std::unique_ptr<Window> window);
   // Until Quit is set at the end of an iteration.
   virtual void Run();
-  // Repaints the screen area `r` from scratch: desktop, then every window clipped to it.
+  // Repaints the screen area `r` from scratch: the desktop only where no window covers it
+  // (CoveredRect), one rectangle of that part at a time, then every window bottom to top that
+  // shows in the area, once, under the clip of the smallest rectangle holding the part of its
+  // bounds that no window above covers; a hidden window costs nothing.
   // Ignores an X2 of 0 (EmptyRect) and areas beyond the right or bottom edge; clamps the rest,
   // and ignores what clamping leaves empty (an area wholly left of or above the screen).
   virtual void RedrawRegion(const Rect& r);
@@ -103,6 +108,9 @@ class Application {
   void CloseModal(std::unique_ptr<Window>& window);
   void NextWindow();
   void RepaintUncovered(const Rect& oldBounds, const Rect& newBounds);
+  // The parts of `area` that each window shows (shown[i - 1] for stack position i) and, returned,
+  // the part that shows the desktop.
+  Region VisibleParts(const Rect& area, std::vector<Region>& shown) const;
 };
 
 // The one Application, set by its constructor.

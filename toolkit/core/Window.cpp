@@ -45,6 +45,7 @@ void Window::Draw() {
   look::DrawWindowFrame(*this);
   for (int16_t i = 1; i <= ControlCount; ++i) ControlAt(i).Draw();
   ShowMouse();
+  FrameDrawn = true;
 }
 
 void Window::Select() {

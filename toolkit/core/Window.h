@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "toolkit/base/Region.h"
 #include "toolkit/core/View.h"
 
 namespace bevel {
@@ -44,6 +45,12 @@ class Window : public View {
   virtual void HandleWindowCommand(Event& e);
   // Draws the close box pressed and waits for the release; true when it came inside the box.
   virtual bool TrackCloseBox();
+  // The part of Bounds that Draw paints whatever lay beneath, which a region repaint therefore
+  // leaves undrawn beneath the window; none (X2 < X1) while that is unknown. The frame's own
+  // drawing paints all of Bounds and sets FrameDrawn, so a window whose Draw runs it covers its
+  // bounds from then on, and a Draw of its own that never does covers nothing unless it says so
+  // here. A Draw that runs the frame's only at times clears FrameDrawn when it does not.
+  virtual Rect CoveredRect() const { return FrameDrawn ? Bounds : NoPixels; }
 
   // The control at the 1-based `index`, 1..ControlCount.
   View& ControlAt(int16_t index) const { return *Controls[index - 1]; }
@@ -57,6 +64,7 @@ class Window : public View {
   // An Enabled control that cannot take the focus and was clicked: it is selected for the one
   // event that follows. 0 otherwise.
   int16_t ClickedIndex = 0;
+  bool FrameDrawn = false;  // the frame's own Draw has run: see CoveredRect
 
  private:
   bool FocusTakesInput() const;

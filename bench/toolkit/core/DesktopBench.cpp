@@ -18,7 +18,7 @@ namespace {
 using namespace bevel;
 
 // A fresh headless PC with the desktop open and `count` windows on its stack, the i-th (from 0)
-// at the bounds that `place` gives it.
+// at the bounds that `place` gives it, drawn once as Run draws them.
 struct Desktop {
   headless::HeadlessHost host;
   pc::Machine machine{host};
@@ -28,6 +28,7 @@ struct Desktop {
     StartUp();
     app = std::make_unique<Application>();
     for (int i = 0; i < count; ++i) app->Insert(std::make_unique<Window>(place(i), 0, "Window"));
+    app->DrawAll();
   }
 };
 
@@ -42,6 +43,10 @@ Rect Stacked(int i) { return Sized(10 + i * 30 % 330, 10 + i * 30 % 270, 300, 20
 
 // Small windows on a 10 x 10 grid of 64 x 48 cells: a 50 x 50 area meets at most four of them.
 Rect Tiled(int i) { return Sized(i % 10 * 64, i / 10 * 48, 56, 40); }
+
+// 300 x 200 windows, each 2 pixels right of and 1 below the one before: 64 of them all hold
+// kSmallArea.
+Rect StackedOverSmallArea(int i) { return Sized(100 + 2 * i, 100 + i, 300, 200); }
 
 // Only the four grid windows that kSmallArea meets.
 Rect TiledAroundSmallArea(int i) { return Tiled(44 + i % 2 + i / 2 * 10); }
@@ -79,6 +84,14 @@ void RedrawSmallAreaFourWindows(benchmark::State& state) {
   Repainting(state, 4, TiledAroundSmallArea, kSmallArea);
 }
 BEVEL_BENCHMARK_AGAINST(RedrawSmallAreaFourWindows, FrameMemset);
+
+// Against the one before, this shows what the windows hidden under the top one cost.
+void RedrawSmallAreaStacked(benchmark::State& state) {
+  Repainting(state, 64, StackedOverSmallArea, kSmallArea);
+}
+BEVEL_BENCHMARK_AGAINST(RedrawSmallAreaStacked, FrameMemset);
+[[maybe_unused]] static const bool kStackedComparedToFour =
+    ::bench::RatioReporter::Compare("RedrawSmallAreaStacked", "RedrawSmallAreaFourWindows", 1.5);
 
 // One pass of a drag that moved: the outline of a 300 x 200 window erased and drawn one step on,
 // as Drag draws it (dotted, XOR, one pixel outside the window).

@@ -16,6 +16,7 @@ void MacWindow::Draw() {
   // The look and each control hide the pointer on their own.
   LookFrame.Draw(Active);
   for (int16_t i = 1; i <= ControlCount; ++i) ControlAt(i).Draw();
+  FrameDrawn = true;
 }
 
 void MacWindow::Layout() {
@@ -25,6 +26,14 @@ void MacWindow::Layout() {
 }
 
 void MacWindow::DrawTitle(bool active) { LookFrame.DrawBar(false, false, active); }
+
+Rect MacWindow::CoveredRect() const {
+  const Rect covered = Window::CoveredRect();
+  // Too thin to keep a row inside the top and bottom edges, with nothing left to narrow.
+  if (covered.X2 <= covered.X1 || covered.Y2 - covered.Y1 < 2) return NoPixels;
+  return {covered.X1, static_cast<int16_t>(covered.Y1 + 1), static_cast<int16_t>(covered.X2 - 1),
+          static_cast<int16_t>(covered.Y2 - 1)};
+}
 
 bool MacWindow::TrackCloseBox() {
   LookFrame.DrawBoxes(true, false);

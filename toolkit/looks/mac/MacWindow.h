@@ -23,6 +23,9 @@ class MacWindow : public Window {
   // where the window is, also while its origin is shifted for a region repaint.
   void Layout() override;
   void DrawTitle(bool active) override;
+  // The frame leaves the column X2, the top row's last pixels before it and the bottom row's
+  // first as they were: it covers Bounds less its right column and its top and bottom rows.
+  Rect CoveredRect() const override;
   // Only the two boxes are redrawn while the close box is tracked.
   bool TrackCloseBox() override;
   // The zoom box's counterpart of TrackCloseBox, for descendants that give the box a meaning: a

@@ -1,0 +1,200 @@
+// Region repaints against the plain order of drawing: the desktop, then every window bottom to
+// top, all under the clip of the whole area. Built once for each look.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/ToolkitTest.h"
+#include "toolkit/controls/Button.h"
+#include "toolkit/controls/CharacterSets.h"
+#include "toolkit/controls/HotKey.h"
+#include "toolkit/controls/InputLine.h"
+#include "toolkit/core/Application.h"
+#include "toolkit/core/View.h"
+#include "toolkit/core/Window.h"
+#include "toolkit/devices/Mouse.h"
+#include "toolkit/devices/Screen.h"
+#ifdef BEVEL_LOOK_MAC
+#include "toolkit/looks/mac/MacWindow.h"
+#endif
+
+namespace {
+
+using namespace bevel;
+
+// A program's window whose Draw is its own and leaves most of its bounds to what lies beneath:
+// an outline, a diagonal and XOR rows over what is there, so that drawing it twice at a pixel
+// or before what it lies on shows.
+class SketchWindow : public Window {
+ public:
+  using Window::Window;
+  void Draw() override {
+    HiddenPointer hidden;
+    const auto [x1, y1, x2, y2] = Bounds;
+    SetColor(12);
+    Rectangle(x1, y1, x2, y2);
+    Line(x1, y1, x2, y2);
+    const int16_t savedMode = CurrentWriteMode;
+    SetWriteMode(kXorMode);
+    SetColor(9);
+    for (int y = y1 + 2; y < y2; y += 3)
+      Line(x1 + 2, static_cast<int16_t>(y), x2 - 2, static_cast<int16_t>(y));
+    SetWriteMode(savedMode);
+    for (int16_t i = 1; i <= ControlCount; ++i) ControlAt(i).Draw();
+  }
+};
+
+int16_t Coord(int value) { return static_cast<int16_t>(value); }
+
+// The look's button: the Mac build's has neither underline nor face style.
+std::unique_ptr<View> NewButton() {
+  const Rect bounds{10, 30, 80, 50};
+#ifdef BEVEL_LOOK_MAC
+  return std::make_unique<Button>(bounds, cmClose, "Close", HotKey{});
+#else
+  return std::make_unique<Button>(bounds, cmClose, "Close", HotKey{}, 1, Button::kBevel);
+#endif
+}
+
+class RepaintTest : public ToolkitTest {
+ protected:
+  std::mt19937 random;
+  std::unique_ptr<Application> app;
+  std::ostringstream stack;  // what was built, for the failure message
+
+  int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); }
+
+  std::unique_ptr<Window> NewWindow(const Rect& bounds) {
+    switch (Uniform(0, 3)) {
+      case 0:
+        stack << "sketch ";
+        return std::make_unique<SketchWindow>(bounds, 0, "Sketch");
+#ifdef BEVEL_LOOK_MAC
+      case 1:
+      case 2:
+        stack << "mac ";
+        return std::make_unique<MacWindow>(bounds, 0, "Mac window");
+#endif
+      default:
+        stack << "window ";
+        return std::make_unique<Window>(bounds, 0, "Window");
+    }
+  }
+
+  // A stack of up to 12 windows of random kinds, sizes and places, some partly or wholly off the
+  // screen, some holding a button and an input line; drawn once, its top window active. A repaint
+  // draws a window only within its bounds, so each is large enough for its frame, caption and
+  // controls to lie inside them.
+  void BuildStack() {
+    app = std::make_unique<Application>();
+    const int count = Uniform(0, 12);
+    for (int i = 0; i < count; ++i) {
+      const int x = Uniform(-200, 620), y = Uniform(-150, 460);
+      const Rect bounds{Coord(x), Coord(y), Coord(x + Uniform(120, 420)),
+                        Coord(y + Uniform(40, 320))};
+      stack << "(" << bounds.X1 << ", " << bounds.Y1 << ", " << bounds.X2 << ", " << bounds.Y2
+            << ") ";
+      std::unique_ptr<Window> w = NewWindow(bounds);
+      if (bounds.X2 - bounds.X1 >= 180 && bounds.Y2 - bounds.Y1 >= 100 && Uniform(0, 1) == 1) {
+        w->Insert(NewButton());
+        w->Insert(
+            std::make_unique<InputLine>(Rect{10, 60, 160, 80}, 7, "Some text", PrintableChars, 40));
+      }
+      app->Insert(std::move(w));
+    }
+    if (app->Count > 0) app->Top().Select();
+    app->DrawAll();
+  }
+
+  // Every pixel set apart, so that one the repaint leaves alone shows as noise.
+  void Scramble(uint32_t seed) {
+    std::mt19937 noise(seed);
+    uint8_t* p = machine.vga().Pixels();
+    for (int i = 0; i < pc::Vga::kWidth * pc::Vga::kHeight; ++i)
+      p[i] = static_cast<uint8_t>(noise() & 15);
+  }
+
+  std::vector<uint8_t> Screen() const {
+    const uint8_t* p = machine.vga().Pixels();
+    return {p, p + pc::Vga::kWidth * pc::Vga::kHeight};
+  }
+
+  // The plain order of drawing, for the area as RedrawRegion clamps it.
+  void PaintInOrder(const Rect& r) {
+    if (r.X2 == 0) return;
+    const Rect area{std::max<int16_t>(r.X1, 0), std::max<int16_t>(r.Y1, 0),
+                    std::min(r.X2, GetMaxX()), std::min(r.Y2, GetMaxY())};
+    if (area.X2 < area.X1 || area.Y2 < area.Y1) return;
+    HideMouse();
+    SetClip(area.X1, area.Y1, area.X2, area.Y2, true);
+    app->DrawDesktop();
+    RepaintingRegion = true;
+    for (int16_t i = 1; i <= app->Count; ++i) {
+      app->At(i).ShiftOrigin(area.X1, area.Y1);
+      app->At(i).Draw();
+      app->At(i).RestoreOrigin();
+    }
+    RepaintingRegion = false;
+    SetClip(ScreenRect.X1, ScreenRect.Y1, ScreenRect.X2, ScreenRect.Y2, true);
+    ShowMouse();
+  }
+};
+
+// Each look's build names its own suite.
+#ifdef BEVEL_LOOK_MAC
+using MacRepaintTest = RepaintTest;
+#define BEVEL_REPAINT_SUITE MacRepaintTest
+#else
+using Win95RepaintTest = RepaintTest;
+#define BEVEL_REPAINT_SUITE Win95RepaintTest
+#endif
+
+TEST_F(BEVEL_REPAINT_SUITE, ShowsWhatDrawingEveryWindowInOrderShows) {
+  for (uint32_t seed = 1; seed <= 300; ++seed) {
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
+    StartUp();
+    random.seed(seed);
+    stack.str("");
+    BuildStack();
+    // One area in eight the whole screen; the others anywhere, often partly off the screen.
+    Rect area = ScreenRect;
+    if (Uniform(0, 7) != 0) {
+      const int x = Uniform(-100, 639), y = Uniform(-100, 479);
+      area = Rect{Coord(x), Coord(y), Coord(x + Uniform(0, 500)), Coord(y + Uniform(0, 400))};
+    }
+    SCOPED_TRACE(::testing::Message()
+                 << "area (" << area.X1 << ", " << area.Y1 << ", " << area.X2 << ", " << area.Y2
+                 << "), stack from the bottom: " << stack.str());
+    std::vector<Rect> bounds;
+    for (int16_t i = 1; i <= app->Count; ++i) bounds.push_back(app->At(i).Bounds);
+
+    Scramble(seed);
+    PaintInOrder(area);
+    const std::vector<uint8_t> expected = Screen();
+    Scramble(seed);
+    app->RedrawRegion(area);
+    const std::vector<uint8_t> seen = Screen();
+
+    const auto differs = std::mismatch(seen.begin(), seen.end(), expected.begin());
+    if (differs.first != seen.end()) {
+      const auto at = differs.first - seen.begin();
+      ADD_FAILURE() << "(" << at % pc::Vga::kWidth << ", " << at / pc::Vga::kWidth << ") is "
+                    << int{*differs.first} << ", not " << int{*differs.second};
+    }
+    EXPECT_EQ(ClipRect, ScreenRect);
+    EXPECT_TRUE(machine.mouse().Visible());
+    EXPECT_FALSE(RepaintingRegion);
+    for (int16_t i = 1; i <= app->Count; ++i) EXPECT_EQ(app->At(i).Bounds, bounds[i - 1]);
+    app.reset();
+    if (HasFailure()) break;
+  }
+}
+
+}  // namespace

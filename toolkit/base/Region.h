@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "toolkit/base/Rect.h"
+
+namespace bevel {
+
+// A rectangle that covers no pixel, unlike EmptyRect, which is the pixel (0, 0) to anything that
+// does not read X2 = 0 as nothing.
+inline constexpr Rect NoPixels{0, 0, -1, -1};
+
+// A set of pixels held as disjoint rectangles, inclusive on all four edges as Rect is. Being
+// disjoint, every pixel of the set lies in exactly one of them, so drawing under the clip of each
+// in turn touches each pixel once (an XOR drawn that way is not undone).
+class Region {
+ public:
+  Region() = default;
+  // The pixels of `r`; none when it covers nothing.
+  explicit Region(const Rect& r);
+
+  // Removes the pixels of `r`: a rectangle it meets is replaced by the up to four parts it leaves
+  // (the full-width bands above and below it, then the parts left and right of it).
+  void Subtract(const Rect& r);
+  // The part of the set that lies in `r`.
+  Region Intersected(const Rect& r) const;
+
+  // The smallest rectangle that holds the set; NoPixels for an empty one.
+  Rect Extent() const;
+  bool Empty() const { return rects_.empty(); }
+  std::span<const Rect> Rects() const { return rects_; }
+
+ private:
+  std::vector<Rect> rects_;
+};
+
+}  // namespace bevel
