@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "toolkit/base/Colours.h"
 #include "toolkit/base/Rect.h"
 #include "toolkit/devices/Input.h"
 #include "toolkit/devices/Keys.h"
@@ -25,9 +26,8 @@ using namespace bevel;
 
 namespace {
 
-constexpr uint8_t kDesktop = 3;
-constexpr uint8_t kBlack = 0;
-constexpr uint8_t kLabel = 15;
+constexpr uint8_t kDesktop = kCyan;
+constexpr uint8_t kLabel = kWhite;
 constexpr int kZoom = 4;
 
 bool IsAltX(const Event& e) { return e.HasKey && e.Extended && e.Key == keys::Alt('x'); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "toolkit/base/Colours.h"
 #include "toolkit/base/Rect.h"
 #include "toolkit/devices/Input.h"
 #include "toolkit/devices/Keys.h"
@@ -21,7 +22,7 @@ using namespace bevel;
 
 namespace {
 
-constexpr uint8_t kBlack = 0, kBlue = 1, kDesktop = 3, kRed = 4, kLightGrey = 7, kLightBlue = 9;
+constexpr uint8_t kDesktop = kCyan;
 
 bool IsAltX(const Event& e) { return e.HasKey && e.Extended && e.Key == keys::Alt('x'); }
 

@@ -1,3 +1,4 @@
+#include "toolkit/base/Colours.h"
 #include "toolkit/controls/Button.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ constexpr uint8_t kEnterScan = 0x1C, kSpaceScan = 0x39;
 // Commands that the Application leaves alone, so the window's record shows them.
 constexpr uint16_t kOkCommand = 101, kCancelCommand = 102, kExecCommand = 103;
 
-constexpr uint8_t kBlack = 0, kPanel = 7, kWhite = 15;
+constexpr uint8_t kPanel = kLightGrey;
 
 // Test cases are named and printed by their Name field.
 struct CaseName {

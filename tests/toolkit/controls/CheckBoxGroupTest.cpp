@@ -1,3 +1,4 @@
+#include "toolkit/base/Colours.h"
 #include "toolkit/controls/CheckBoxGroup.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,6 @@ namespace {
 
 using namespace bevel;
 
-constexpr uint8_t kBlack = 0;
 constexpr uint8_t kBody = 7;
 constexpr uint8_t kAltH = 35, kAltT = 20, kAltD = 32;
 constexpr uint8_t kUp = 72, kDown = 80;

@@ -1,3 +1,4 @@
+#include "toolkit/base/Colours.h"
 #include "toolkit/controls/Label.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ using coretest::Timeline;
 using coretest::Type;
 
 constexpr uint8_t kAltO = 0x18, kAltI = 0x17;
-constexpr uint8_t kBlack = 0, kBackdrop = 4;
+constexpr uint8_t kBackdrop = kRed;
 constexpr int16_t kWx = 80, kWy = 80;  // the window's top-left
 
 // A window that records every command that leaves it.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/support/DesktopTest.h"
+#include "toolkit/base/Colours.h"
 #include "toolkit/controls/Button.h"
 #include "toolkit/controls/HotKey.h"
 #include "toolkit/core/Application.h"
@@ -21,7 +22,6 @@ using coretest::Timeline;
 using coretest::Type;
 
 constexpr uint8_t kAltO = 0x18;
-constexpr uint8_t kBlack = 0, kWhite = 15;
 constexpr uint16_t kOkCommand = 2;
 
 // The demo's "Ok" and "Cancel" in a window at (100, 50) on the Application's stack.

@@ -1,3 +1,4 @@
+#include "toolkit/base/Colours.h"
 #include "toolkit/looks/mac/MacWindow.h"
 
 #include <cstdint>
@@ -25,7 +26,6 @@ using namespace bevel;
 
 constexpr uint8_t kDesktop = 3;
 constexpr uint8_t kStripe = 8;
-constexpr uint8_t kWhite = 15;
 constexpr uint8_t kProbeColour = 10;
 
 // A control that fills its bounds, so a test sees where and whether it was drawn.

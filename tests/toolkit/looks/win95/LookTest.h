@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "tests/support/ToolkitTest.h"
+#include "toolkit/base/Colours.h"
 #include "toolkit/base/Rect.h"
 #include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/Screen.h"
@@ -19,8 +20,6 @@
 class LookTest : public ToolkitTest {
  protected:
   static constexpr uint8_t kUntouched = 5;
-  static constexpr uint8_t kBlack = 0, kBlue = 1, kCyan = 3, kLightGrey = 7, kDarkGrey = 8,
-                           kWhite = 15;
 
   LookTest() {
     using namespace bevel;
@@ -80,6 +79,7 @@ class LookTest : public ToolkitTest {
   }
 
   static uint8_t ColourOf(char c) {
+    using namespace bevel;
     switch (c) {
       case '#':
         return kBlack;
