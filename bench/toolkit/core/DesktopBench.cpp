@@ -103,7 +103,7 @@ void DragStep(benchmark::State& state) {
     SetLineStyle(0, 0, 0);
   };
   SetColor(15);
-  SetWriteMode(1);
+  SetWriteMode(kXorMode);
   int16_t x = 100;
   outline(x, 100);
   for (auto _ : state) {
@@ -113,7 +113,7 @@ void DragStep(benchmark::State& state) {
     benchmark::DoNotOptimize(desktop.machine.vga().Pixels());
     benchmark::ClobberMemory();
   }
-  SetWriteMode(0);
+  SetWriteMode(kCopyMode);
 }
 BEVEL_BENCHMARK_AGAINST(DragStep, FrameMemset);
 

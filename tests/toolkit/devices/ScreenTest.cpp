@@ -102,7 +102,7 @@ TEST_F(ScreenTest, XorRectangleTwiceRestoresTheScreen) {
   Bar(0, 0, 30, 479);
   const auto before = Screen();
 
-  SetWriteMode(1);
+  SetWriteMode(kXorMode);
   SetColor(9);
   Rectangle(10, 10, 60, 40);
   EXPECT_EQ(Pixel(20, 10), 3 ^ 9);
@@ -110,14 +110,14 @@ TEST_F(ScreenTest, XorRectangleTwiceRestoresTheScreen) {
   Rectangle(10, 10, 60, 40);
   EXPECT_EQ(Screen(), before);
   EXPECT_EQ(CurrentWriteMode, 1);
-  SetWriteMode(0);
+  SetWriteMode(kCopyMode);
   EXPECT_EQ(CurrentWriteMode, 0);
 }
 
 TEST_F(ScreenTest, BarAndPutPixelCopyInXorMode) {
   SetFillStyle(1, 3);
   Bar(0, 0, 20, 20);
-  SetWriteMode(1);
+  SetWriteMode(kXorMode);
   SetFillStyle(1, 5);
   Bar(0, 0, 10, 10);
   PutPixel(15, 15, 12);

@@ -124,7 +124,7 @@ TEST_F(TitleBarTest, WindowFrameIsACyanBodyUnderAnActiveBarLeftInCopyModeAndBlac
   EXPECT_TRUE(AllOf(102, 75, 398, 298, kCyan));
   EXPECT_TRUE(AllOf(106, 56, 234, 73, kBlue));
 
-  SetWriteMode(1);
+  SetWriteMode(kXorMode);
   SetColor(kWhite);
   DrawWindowFrame(kWindow, "MMMM");
   EXPECT_EQ(CurrentWriteMode, 0);
