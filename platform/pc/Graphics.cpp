@@ -153,6 +153,40 @@ unsigned InkBytes(std::span<const uint8_t> bytes, std::size_t at, int n) {
   return mask;
 }
 
+#if defined(__SSE2__)
+// Sets the bytes of `rows` screen rows from `row` on (kWidth apart) to `colour` where the first
+// `width` bytes of the matching cell row are not 0, and returns whether any was. Sixteen bytes of
+// each screen row are read and written, so all of them must lie in the screen.
+bool BlendInk(uint8_t* row, std::span<const uint8_t> cell, int stride, int width, int rows,
+              uint8_t colour) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i ink = _mm_set1_epi8(static_cast<char>(colour));
+  // 0xFF in the bytes of the block's columns.
+  const __m128i columns =
+      _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(width)),
+                     _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+  __m128i inked = zero;
+  for (int r = 0; r < rows; ++r, row += Vga::kWidth) {
+    const std::size_t at = static_cast<std::size_t>(r) * stride;
+    __m128i bytes;
+    if (cell.size() - at >= 16) {
+      bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cell.data() + at));
+    } else {
+      // The last rows of a cell may end fewer than sixteen bytes before the cell does.
+      alignas(16) uint8_t tail[16] = {};
+      std::copy_n(cell.data() + at, width, tail);
+      bytes = _mm_load_si128(reinterpret_cast<const __m128i*>(tail));
+    }
+    const __m128i mask = _mm_andnot_si128(_mm_cmpeq_epi8(bytes, zero), columns);
+    inked = _mm_or_si128(inked, mask);
+    __m128i* const screen = reinterpret_cast<__m128i*>(row);
+    const __m128i old = _mm_loadu_si128(screen);
+    _mm_storeu_si128(screen, _mm_or_si128(_mm_and_si128(mask, ink), _mm_andnot_si128(mask, old)));
+  }
+  return _mm_movemask_epi8(inked) != 0;
+}
+#endif
+
 std::size_t PlaneBytes(int64_t width) { return static_cast<std::size_t>((width + 7) / 8); }
 
 uint8_t Combine(uint8_t screen, uint8_t image, int mode) {
@@ -245,6 +279,19 @@ void Graphics::Fill(const Box& box, uint8_t colour) {
 void Graphics::PutInkCell(int x, int y, std::span<const uint8_t> cell, int stride, int columns,
                           int rows, uint8_t colour) {
   const int width = std::min(columns, kMaxInkColumns);
+#if defined(__SSE2__)
+  // A block inside the clip whose sixteen-byte rows end inside the screen's rows is blended a row
+  // at a time; the bytes of those rows past its columns are rewritten unchanged.
+  const unsigned cx = static_cast<unsigned>(x) + toClipX_;
+  const unsigned cy = static_cast<unsigned>(y) + toClipY_;
+  if (width > 0 && rows > 0 && ClipHolds(cx, cy, width, rows) &&
+      clipX1_ + static_cast<int>(cx) <= Vga::kWidth - kMaxInkColumns) {
+    const int sx = clipX1_ + static_cast<int>(cx), sy = clipY1_ + static_cast<int>(cy);
+    if (BlendInk(vga_.Pixels() + sy * Vga::kWidth + sx, cell, stride, width, rows, colour & 15))
+      vga_.Touch(Box{sx, sy, sx + width - 1, sy + rows - 1});
+    return;
+  }
+#endif
   PutInk(x, y, width, rows, colour, [cell, stride, width](int r) {
     return InkBytes(cell, static_cast<std::size_t>(r) * stride, width);
   });

@@ -116,6 +116,13 @@ class Graphics {
     return w <= clipW_ && h <= clipH_ && cx <= clipW_ - w && cy <= clipH_ - h;
   }
 
+  // Whether the block can have a pixel inside the clip box: it starts inside it on each axis, or
+  // starts before it (a wrapped offset) and reaches it. A block that fails draws nothing.
+  bool ClipMeets(unsigned cx, unsigned cy, int columns, int rows) const {
+    const unsigned w = static_cast<unsigned>(columns), h = static_cast<unsigned>(rows);
+    return (cx < clipW_ || 0u - cx < w) && (cy < clipH_ || 0u - cy < h);
+  }
+
   // Text is drawn one ink pixel at a time, so this is hot. `rowMask(r)` gives row r's ink, bit k
   // for column k, no bit at or past `columns` (<= kMaxInkColumns), so only ink pixels are visited.
   // A block wholly inside the clip is written through a local row pointer with one Touch for the
@@ -127,6 +134,7 @@ class Graphics {
     const unsigned cx = static_cast<unsigned>(x) + toClipX_;
     const unsigned cy = static_cast<unsigned>(y) + toClipY_;
     if (!ClipHolds(cx, cy, columns, rows)) {
+      if (!ClipMeets(cx, cy, columns, rows)) return;
       for (int r = 0; r < rows; ++r)
         for (unsigned m = rowMask(r); m != 0; m &= m - 1)
           PutClipPixel(cx + static_cast<unsigned>(std::countr_zero(m)),

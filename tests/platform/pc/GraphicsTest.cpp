@@ -443,29 +443,56 @@ TEST_F(GraphicsTest, TouchedBoxCoversWhatChanged) {
   }
 }
 
-// PutInkCell gives exactly the pixels of one PutPixel per non-zero byte: cells shorter than the
-// sixteen bytes it compares at once, cells whose last row ends fewer than sixteen bytes before
-// their end, more columns than it draws, and blocks cut by the clip or the screen.
+// PutInkCell gives exactly the pixels of one PutPixel per non-zero byte, inside the box it
+// touches: every width it blends, at unaligned starts and against the screen's right edge where
+// sixteen bytes no longer fit, cells shorter than sixteen bytes or whose last row ends fewer than
+// sixteen bytes before their end, more columns than it draws, colours past four bits, and blocks
+// on every edge of a viewport's clip, cut by it or wholly outside it.
 TEST_F(GraphicsTest, InkCellsDrawWhatPutPixelDraws) {
   struct Case {
     int Stride, Columns, Rows, X, Y;
+    uint8_t Colour;
+    bool Clip;  // in a viewport at (100, 50) that clips at 100..300 x 50..250
   };
-  const Case cases[] = {{3, 3, 3, 10, 10},     {5, 2, 2, 10, 10},    {13, 13, 13, 100, 50},
-                        {13, 7, 13, 627, 467}, {20, 20, 4, 200, 30}, {13, 13, 13, -4, -6},
-                        {13, 13, 13, 630, 470}};
-  g.SetViewPort(0, 0, kW - 1, kH - 1, true);
+  std::vector<Case> cases = {
+      {3, 3, 3, 10, 10, 9, false},       {5, 2, 2, 10, 10, 9, false},
+      {13, 13, 13, 100, 50, 9, false},   {13, 7, 13, 627, 467, 9, false},
+      {20, 20, 4, 200, 30, 0x1A, false}, {13, 13, 13, -4, -6, 9, false},
+      {13, 13, 13, 630, 470, 9, false},  {16, 16, 16, 624, 464, 0xFF, false}};
+  const uint8_t colours[] = {0, 5, 9, 15, 0xF3};
+  for (int columns = 1; columns <= 17; ++columns) {
+    for (int x : {0, 1, 7, 301, 623, 624, 625, kW - columns}) {
+      const uint8_t colour = colours[(columns + x) % 5];
+      cases.push_back({std::max(13, columns), columns, 13, x, 467, colour, false});
+      cases.push_back({columns, columns, 5, x, 100, colour, false});
+    }
+  }
+  for (int x : {-16, -15, -5, -1, 0, 1, 185, 186, 195, 200, 201})
+    for (int y : {-13, -12, -3, 0, 1, 187, 188, 195, 200, 201})
+      cases.push_back({13, 13, 13, x, y, 12, true});
   for (const Case c : cases) {
-    SCOPED_TRACE(testing::Message() << c.Stride << " x " << c.Rows << " at " << c.X << ", " << c.Y);
+    SCOPED_TRACE(testing::Message() << c.Columns << " of " << c.Stride << " x " << c.Rows << " at "
+                                    << c.X << ", " << c.Y << (c.Clip ? " clipped" : ""));
+    if (c.Clip) {
+      g.SetViewPort(100, 50, 300, 250, true);
+    } else {
+      g.SetViewPort(0, 0, kW - 1, kH - 1, true);
+    }
     std::vector<uint8_t> cell(static_cast<size_t>(c.Stride) * c.Rows);
     for (size_t i = 0; i < cell.size(); ++i) cell[i] = (i * 7 + i / 5) % 3 == 0 ? 0 : i % 251 + 1;
     Stripes();
     for (int r = 0; r < c.Rows; ++r)
       for (int k = 0; k < std::min(c.Columns, pc::Graphics::kMaxInkColumns); ++k)
-        if (cell[r * c.Stride + k] != 0) g.PutPixel(c.X + k, c.Y + r, 9);
+        if (cell[r * c.Stride + k] != 0) g.PutPixel(c.X + k, c.Y + r, c.Colour);
     const Screen expected = Snapshot(vga);
     Stripes();
-    g.PutInkCell(c.X, c.Y, cell, c.Stride, c.Columns, c.Rows, 9);
+    const Screen before = Snapshot(vga);
+    vga.TakeChanged();
+    g.PutInkCell(c.X, c.Y, cell, c.Stride, c.Columns, c.Rows, c.Colour);
     EXPECT_EQ(Changed(expected, Snapshot(vga)), Points{});
+    const pc::Box touched = vga.TakeChanged();
+    for (auto [x, y] : Changed(before, Snapshot(vga)))
+      EXPECT_TRUE(x >= touched.X1 && x <= touched.X2 && y >= touched.Y1 && y <= touched.Y2);
   }
 }
 
