@@ -20,13 +20,28 @@ pc::Registers CallDriver(pc::Registers r) {
 
 pc::Registers Position() { return CallDriver({.AX = Driver::kGetPosition}); }
 
+// The driver's show counter as the toolkit's calls would leave it: 0 visible, each hide one level
+// below, never above 0, -1 after a reset. The driver itself is asked to show or hide only when
+// this crosses visible, so its own counter stays at 0 or -1, agreeing about visibility, and the
+// hide and show around every glyph stay off the machine.
+int shown = -1;
+
 }  // namespace
 
-void ResetMouse() { CallDriver({.AX = Driver::kReset}); }
+void InitMouse() { shown = -1; }
 
-void ShowMouse() { CallDriver({.AX = Driver::kShow}); }
+void ResetMouse() {
+  shown = -1;
+  CallDriver({.AX = Driver::kReset});
+}
 
-void HideMouse() { CallDriver({.AX = Driver::kHide}); }
+void ShowMouse() {
+  if (shown < 0 && ++shown == 0) CallDriver({.AX = Driver::kShow});
+}
+
+void HideMouse() {
+  if (shown-- == 0) CallDriver({.AX = Driver::kHide});
+}
 
 int16_t MouseX() {
   const uint16_t even = Position().CX & 0xFFFE;

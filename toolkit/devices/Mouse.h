@@ -4,14 +4,18 @@
 
 #include "toolkit/base/Rect.h"
 
-// The only toolkit code that calls the mouse driver. It keeps no state: positions are the driver's,
-// reported relative to the origin of ClipRect. The position and button queries are also called
-// from the tick handler; they only ask the driver and read ClipRect, so that is safe.
+// The only toolkit code that calls the mouse driver. Positions are the driver's, reported
+// relative to the origin of ClipRect. The position and button queries are also called from the
+// tick handler; they only ask the driver and read ClipRect, so that is safe. The one state kept is
+// the pointer's nesting of hides, which mirrors the driver's.
 namespace bevel {
 
+// The driver's state at power-on: the pointer hidden once.
+void InitMouse();
 // Resets the driver, which hides the pointer.
 void ResetMouse();
-// The driver nests hides: each ShowMouse undoes one HideMouse, never going above visible.
+// Hides nest as the driver nests them: each ShowMouse undoes one HideMouse, never going above
+// visible.
 void ShowMouse();
 void HideMouse();
 

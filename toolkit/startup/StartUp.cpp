@@ -3,6 +3,7 @@
 #include "toolkit/controls/Clipboard.h"
 #include "toolkit/core/Application.h"
 #include "toolkit/core/Look.h"
+#include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/Music.h"
 #include "toolkit/devices/Screen.h"
 #include "toolkit/devices/Tick.h"
@@ -12,7 +13,7 @@ namespace bevel {
 
 void StartUp() {
   InitScreen();
-  // The mouse layer keeps no state, so it has nothing to initialise.
+  InitMouse();
   InitMusic();
   // After the music player: it starts an empty tune.
   InitTick();

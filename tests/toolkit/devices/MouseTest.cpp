@@ -2,6 +2,7 @@
 
 #include "tests/support/ToolkitTest.h"
 #include "toolkit/devices/Screen.h"
+#include "toolkit/startup/StartUp.h"
 
 namespace {
 
@@ -65,6 +66,42 @@ TEST_F(MouseTest, ShowAndHideNestAndNeverGoAboveVisible) {
   ShowMouse();  // one too many: stays at visible, so one hide hides again
   HideMouse();
   EXPECT_FALSE(machine.mouse().Visible());
+}
+
+// The toolkit counts nested hides itself and asks the driver only when the pointer appears or
+// disappears, so the driver is never more than one hide deep: one show of its own reveals it.
+TEST_F(MouseTest, DriverHearsOnlyChangesOfVisibility) {
+  const auto driverShow = [this] {
+    pc::Registers r{pc::MouseDriver::kShow};
+    machine.Int33(r);
+  };
+  ResetMouse();
+  HideMouse();
+  HideMouse();
+  driverShow();
+  EXPECT_TRUE(machine.mouse().Visible()) << "three hides deep in the toolkit, one in the driver";
+
+  ResetMouse();
+  ShowMouse();
+  HideMouse();
+  HideMouse();
+  HideMouse();
+  ShowMouse();
+  EXPECT_FALSE(machine.mouse().Visible());
+  driverShow();
+  EXPECT_TRUE(machine.mouse().Visible()) << "two hides deep in the toolkit, one in the driver";
+}
+
+// StartUp forgets the nesting of the machine before, as the next machine's driver starts hidden.
+TEST_F(MouseTest, StartUpStartsHiddenOnTheNextMachine) {
+  ResetMouse();
+  ShowMouse();
+  headless::HeadlessHost nextHost;
+  pc::Machine next{nextHost};
+  StartUp();
+  EXPECT_FALSE(next.mouse().Visible());
+  ShowMouse();
+  EXPECT_TRUE(next.mouse().Visible());
 }
 
 TEST_F(MouseTest, SetMousePositionIsAbsolute) {
