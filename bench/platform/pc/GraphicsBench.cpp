@@ -81,6 +81,16 @@ void Bar300x200(benchmark::State& state) {
 }
 BEVEL_BENCHMARK_AGAINST(Bar300x200, FrameMemset, 0.6);
 
+// Boxes of every width below 64, as bevels, buttons and caret blocks fill them: short rows
+// whose cost is the store of each row, not its length.
+void NarrowBars(benchmark::State& state) {
+  Drawing(state, [](pc::Graphics& g, uint8_t c) {
+    g.SetFillStyle(1, c);
+    for (int width = 2; width < 64; ++width) g.Bar(width * 3, 100, width * 4 - 1, 115);
+  });
+}
+BEVEL_BENCHMARK_AGAINST(NarrowBars, FrameMemset);
+
 void HorizontalLine(benchmark::State& state) {
   Drawing(state, [](pc::Graphics& g, uint8_t c) {
     g.SetColor(c);
