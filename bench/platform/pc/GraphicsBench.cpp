@@ -137,7 +137,7 @@ void Converting(benchmark::State& state, int x, int y, int width, int height) {
 }
 
 void ConvertWholeFrame(benchmark::State& state) { Converting(state, 0, 0, kW, kH); }
-BEVEL_BENCHMARK_AGAINST(ConvertWholeFrame, Frame32Memset, 2.5);
+BEVEL_BENCHMARK_AGAINST(ConvertWholeFrame, Frame32Memset, 2.0);
 
 void Convert300x200(benchmark::State& state) { Converting(state, 101, 100, 300, 200); }
 BEVEL_BENCHMARK_AGAINST(Convert300x200, Frame32Memset);

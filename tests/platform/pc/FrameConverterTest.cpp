@@ -34,10 +34,10 @@ void ExpectMatchesReference(int srcPitch, int dstPitch, int x, int y, int width,
   ASSERT_EQ(dst, expected) << "width " << width << " at " << x << "," << y;
 }
 
-// Widths up to 40 at odd offsets take the vector path for their whole blocks and the plain loop
-// for the rest, which for narrow parts is all of them.
+// Widths up to 70 at odd offsets take the vector paths for their whole blocks of 32 and of 16 and
+// the plain loop for the rest, which for narrow parts is all of them.
 TEST(FrameConverter, MatchesALookupOnEveryWidthAndOffset) {
-  for (int width = 1; width <= 40; ++width)
+  for (int width = 1; width <= 70; ++width)
     for (int x : {0, 1, 3, 7}) ExpectMatchesReference(53, 47, x, 2, width, 3);
 }
 
