@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #include "toolkit/base/Colours.h"
@@ -20,6 +21,24 @@ consteval std::array<uint8_t, N> Picture(std::string_view rows) {
   if (rows.size() != N) throw "the picture does not have the icon's size";
   for (std::size_t i = 0; i < N; ++i) icon[i] = rows[i] == '#' ? kIconInk : 0;
   return icon;
+}
+
+// Whether a byte of `pixels` has a colour of its own, neither 0 nor kIconInk, tested eight bytes
+// at a time: a byte is not 0 exactly when adding 0x7F to its low seven bits, or the byte itself,
+// sets its top bit, and no sum carries into the next byte.
+bool HasOwnColours(std::span<const uint8_t> pixels) {
+  constexpr uint64_t kLow = 0x7F7F7F7F7F7F7F7F, kTop = ~kLow;
+  constexpr uint64_t kInk = 0x0101010101010101 * kIconInk;
+  const auto nonZero = [](uint64_t w) { return (((w & kLow) + kLow) | w) & kTop; };
+  uint64_t own = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= pixels.size(); i += 8) {
+    uint64_t w;
+    std::memcpy(&w, pixels.data() + i, sizeof w);
+    own |= nonZero(w) & nonZero(w ^ kInk);
+  }
+  for (; i < pixels.size(); ++i) own |= pixels[i] != 0 && pixels[i] != kIconInk;
+  return own != 0;
 }
 
 }  // namespace
@@ -74,6 +93,7 @@ void BlitIcon(std::span<const uint8_t> icon, int16_t x, int16_t y, uint8_t width
   for (int j = 0; j < width; j += kInkCellColumns)
     PutInkCell(Wrap16(x + j), y, icon.subspan(static_cast<std::size_t>(j)), width,
                Wrap16(std::min<int>(kInkCellColumns, width - j)), height, colour);
+  if (!HasOwnColours(icon.first(static_cast<std::size_t>(width) * height))) return;
   for (int i = 0; i < height; ++i) {
     for (int j = 0; j < width; ++j) {
       const uint8_t b = icon[i * width + j];

@@ -24,6 +24,27 @@ TEST_F(IconsTest, ByteTenTakesTheCallersColourOtherBytesAreTheirOwnAndZeroIsTran
   EXPECT_TRUE(AllOf(29, 42, 33, 42, kUntouched));
 }
 
+// An icon of ink alone skips the pass for bytes of their own colour, so one such byte must show
+// wherever it lies among the bytes tested together, in the icon's first and last eight.
+TEST_F(IconsTest, AByteOfItsOwnColourShowsAnywhereInAnIconOfInk) {
+  for (const std::size_t at : {0, 5, 7, 8, 9, 63, 64, 100, 123, 124, 127, 128, 131}) {
+    for (const uint8_t own : {4, 15, 0x80, 0x8A, 0x8C}) {
+      SCOPED_TRACE(testing::Message() << "byte " << at << " = " << int{own});
+      std::array<uint8_t, 12 * 11> icon = CloseIcon;
+      icon[at] = own;
+      SetFillStyle(1, kUntouched);
+      Bar(30, 40, 41, 50);
+      BlitIcon(icon, 30, 40, 12, 11, kBlue);
+      for (std::size_t i = 0; i < icon.size(); ++i) {
+        const uint8_t b = icon[i];
+        const uint8_t expected = b == 0 ? kUntouched : b == kIconInk ? kBlue : b & 15;
+        ASSERT_EQ(Pixel(30 + static_cast<int>(i % 12), 40 + static_cast<int>(i / 12)), expected)
+            << "pixel " << i;
+      }
+    }
+  }
+}
+
 TEST_F(IconsTest, AnEmptyExtentDrawsNothing) {
   BlitIcon(CloseIcon, 10, 10, 0, 11, 0);
   BlitIcon(CloseIcon, 10, 10, 12, 0, 0);
