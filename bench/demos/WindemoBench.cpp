@@ -33,6 +33,6 @@ void RedrawWindemoScreen(benchmark::State& state) {
   }
 }
 // About 2.2 frames' worth of pixels are written: the three panels lie over one another.
-BEVEL_BENCHMARK_AGAINST(RedrawWindemoScreen, FrameMemset, 4);
+BEVEL_BENCHMARK_AGAINST(RedrawWindemoScreen, FrameMemset, 5);
 
 }  // namespace

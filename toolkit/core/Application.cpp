@@ -148,17 +148,16 @@ void Application::RedrawRegion(const Rect& r) {
   }
   RepaintingRegion = true;
   for (int16_t i = 1; i <= Count; ++i) {
-    if (shown[i - 1].Empty()) continue;
-    // Once, under the smallest rectangle that holds what the window shows: a window's Draw costs
-    // much the same however little of it the clip lets through, so drawing each rectangle of an
-    // L-shaped part would cost more than the overdraw it saves. What the rectangle takes in
-    // beyond that part lies under covering windows above, which are drawn later.
-    const Rect part = shown[i - 1].Extent();
+    // Once under each rectangle of what the window shows: drawing that the clip cuts away costs
+    // little (glyphs outside it are skipped), far less than painting what covering windows above
+    // would paint again.
     Window& w = At(i);
-    SetClip(part.X1, part.Y1, part.X2, part.Y2, true);
-    w.ShiftOrigin(part.X1, part.Y1);
-    w.Draw();
-    w.RestoreOrigin();
+    for (const Rect& part : shown[i - 1].Rects()) {
+      SetClip(part.X1, part.Y1, part.X2, part.Y2, true);
+      w.ShiftOrigin(part.X1, part.Y1);
+      w.Draw();
+      w.RestoreOrigin();
+    }
   }
   RepaintingRegion = false;
   SetClip(ScreenRect.X1, ScreenRect.Y1, ScreenRect.X2, ScreenRect.Y2, true);

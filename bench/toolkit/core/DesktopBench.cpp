@@ -115,6 +115,6 @@ void DragStep(benchmark::State& state) {
   }
   SetWriteMode(kCopyMode);
 }
-BEVEL_BENCHMARK_AGAINST(DragStep, FrameMemset);
+BEVEL_BENCHMARK_AGAINST(DragStep, FrameMemset, 0.6);
 
 }  // namespace

@@ -66,7 +66,7 @@ void Caption(benchmark::State& state, bool systemFont) {
 }
 
 void CaptionLoadedFont(benchmark::State& state) { Caption(state, false); }
-BEVEL_BENCHMARK_AGAINST(CaptionLoadedFont, FrameMemset, 0.6);
+BEVEL_BENCHMARK_AGAINST(CaptionLoadedFont, FrameMemset, 0.35);
 
 void CaptionSystemFont(benchmark::State& state) { Caption(state, true); }
 BEVEL_BENCHMARK_AGAINST(CaptionSystemFont, FrameMemset, 0.6);

@@ -45,6 +45,6 @@ void TitleBar(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BEVEL_BENCHMARK_AGAINST(TitleBar, FrameMemset);
+BEVEL_BENCHMARK_AGAINST(TitleBar, FrameMemset, 0.8);
 
 }  // namespace
