@@ -36,16 +36,36 @@ void DrawTitleBar(const Rect& bounds, std::string_view caption, bool active) {
   DrawTextBold(caption);
 }
 
-void DrawWindowBody(const Rect& bounds) {
-  HiddenPointer hidden;
-  SetColor(kBlack);
-  SetFillStyle(kSolidFill, kCyan);
-  Bar(bounds.X1, bounds.Y1, bounds.X2, bounds.Y2);
+namespace {
+
+// The black outline and the rings of the body, over its fill.
+void DrawWindowBodyEdges(const Rect& bounds) {
   Rectangle(bounds.X1, bounds.Y1, bounds.X2, bounds.Y2);
   // outer light, inner light, inner shadow; the outer bottom and right stay black
   DrawRingTopLeft(bounds, 0, kLightGrey);
   DrawRingTopLeft(bounds, 1, kWhite);
   DrawInnerBottomRight(bounds, kDarkGrey);
+}
+
+}  // namespace
+
+void DrawWindowBody(const Rect& bounds) {
+  HiddenPointer hidden;
+  SetColor(kBlack);
+  SetFillStyle(kSolidFill, kCyan);
+  Bar(bounds.X1, bounds.Y1, bounds.X2, bounds.Y2);
+  DrawWindowBodyEdges(bounds);
+}
+
+void DrawWindowBodyAround(const Rect& bounds, const Rect& hole) {
+  HiddenPointer hidden;
+  SetColor(kBlack);
+  SetFillStyle(kSolidFill, kCyan);
+  Bar(bounds.X1, bounds.Y1, bounds.X2, Wrap16(hole.Y1 - 1));  // above
+  Bar(bounds.X1, Wrap16(hole.Y2 + 1), bounds.X2, bounds.Y2);  // below
+  Bar(bounds.X1, hole.Y1, Wrap16(hole.X1 - 1), hole.Y2);      // left
+  Bar(Wrap16(hole.X2 + 1), hole.Y1, bounds.X2, hole.Y2);      // right
+  DrawWindowBodyEdges(bounds);
 }
 
 void DrawWindowFrame(const Rect& bounds, std::string_view caption) {
