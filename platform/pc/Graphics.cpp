@@ -109,6 +109,17 @@ class AxisLine {
     // The pattern counts from (x1, y1), the far end of the walk when the ends were swapped.
     int64_t k = reversed_ ? n_ - steps.Lo : steps.Lo;
     const int kStride = reversed_ ? -1 : 1;
+    if (d_ == 0) {
+      // Straight along an axis, as the drag's dotted outline is: no minor steps to follow.
+      if (pen.Xor) {
+        WalkStraight(steps, p, majorStride, k, kStride, pen.Pattern,
+                     [c = pen.Colour](uint8_t& px) { px ^= c; });
+      } else {
+        WalkStraight(steps, p, majorStride, k, kStride, pen.Pattern,
+                     [c = pen.Colour](uint8_t& px) { px = c; });
+      }
+      return;
+    }
     for (int64_t i = steps.Lo;; ++i) {
       if ((pen.Pattern >> (15 - (k & 15))) & 1) *p = pen.Xor ? *p ^ pen.Colour : pen.Colour;
       if (i == steps.Hi) break;
@@ -123,6 +134,14 @@ class AxisLine {
   }
 
  private:
+  template <typename Plot>
+  static void WalkStraight(Range steps, uint8_t* p, int stride, int64_t k, int kStride,
+                           uint16_t pattern, Plot plot) {
+    for (int64_t i = steps.Lo; i <= steps.Hi; ++i, p += stride, k += kStride) {
+      if ((pattern >> (15 - (k & 15))) & 1) plot(*p);
+    }
+  }
+
   int64_t MinorOffset(int64_t i) const {
     return d_ == 0 ? 0 : static_cast<int64_t>((Wide{2} * i * d_ + n_) / (Wide{2} * n_));
   }
