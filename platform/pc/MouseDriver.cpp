@@ -47,7 +47,6 @@ void MouseDriver::SetButtons(uint16_t bits) {
   if (Settled() && queued_.empty()) {
     reported_ = bits;
     ticksSeen_ = 0;
-    programSaw_ = false;
     return;
   }
   // A host that floods the driver loses the oldest intermediate states, never the latest.
@@ -62,8 +61,6 @@ void MouseDriver::TickSeen() {
 
 void MouseDriver::ProgramSaw() {
   readSinceTick_ = true;
-  if (ticksSeen_ == 0) return;
-  programSaw_ = true;
   Advance();
 }
 
@@ -72,7 +69,6 @@ void MouseDriver::Advance() {
   reported_ = queued_.front();
   queued_.pop_front();
   ticksSeen_ = 0;
-  programSaw_ = false;
 }
 
 }  // namespace pc

@@ -50,14 +50,14 @@ class MouseDriver {
   static constexpr std::size_t kMaxQueued = 16;
   static constexpr int kTicksToSettle = 2;
 
-  bool Settled() const { return ticksSeen_ >= kTicksToSettle && programSaw_ && readSinceTick_; }
+  // A read since the latest of kTicksToSettle ticks is also one after the first of them.
+  bool Settled() const { return ticksSeen_ >= kTicksToSettle && readSinceTick_; }
   void Advance();
 
   int x_ = 320, y_ = 240;
   uint16_t reported_ = 0;
   int ticksSeen_ = kTicksToSettle;  // ticks since `reported_` changed, up to kTicksToSettle
-  bool programSaw_ = true;          // the program read `reported_` after a tick had
-  bool readSinceTick_ = true;       // ... and has read it since the latest tick
+  bool readSinceTick_ = true;       // the program has read `reported_` since the latest tick
   std::deque<uint16_t> queued_;     // button states that arrived before `reported_` settled
   int shown_ = -1;                  // 0 visible; each hide one level below
 };
