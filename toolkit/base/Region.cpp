@@ -62,14 +62,4 @@ Region Region::Intersected(const Rect& r) const {
   return inside;
 }
 
-Rect Region::Extent() const {
-  if (rects_.empty()) return NoPixels;
-  Rect extent = rects_.front();
-  for (const Rect& r : rects_) {
-    extent = {std::min(extent.X1, r.X1), std::min(extent.Y1, r.Y1), std::max(extent.X2, r.X2),
-              std::max(extent.Y2, r.Y2)};
-  }
-  return extent;
-}
-
 }  // namespace bevel

@@ -26,8 +26,6 @@ class Region {
   // The part of the set that lies in `r`.
   Region Intersected(const Rect& r) const;
 
-  // The smallest rectangle that holds the set; NoPixels for an empty one.
-  Rect Extent() const;
   bool Empty() const { return rects_.empty(); }
   std::span<const Rect> Rects() const { return rects_; }
 

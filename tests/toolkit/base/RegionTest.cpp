@@ -21,7 +21,7 @@ void Mark(Mask& mask, const Rect& r, int by) {
       mask[y * kWidth + x] += by;
 }
 
-TEST(RegionTest, HoldsExactlyWhatSubtractingAndIntersectingLeaveOnceEachWithinItsExtent) {
+TEST(RegionTest, HoldsExactlyWhatSubtractingAndIntersectingLeaveOnceEach) {
   for (uint32_t seed = 1; seed <= 500; ++seed) {
     SCOPED_TRACE(::testing::Message() << "seed " << seed);
     std::mt19937 random(seed);
@@ -58,16 +58,6 @@ TEST(RegionTest, HoldsExactlyWhatSubtractingAndIntersectingLeaveOnceEachWithinIt
     }
     EXPECT_EQ(held, want);
     EXPECT_EQ(region.Empty(), region.Rects().empty());
-    // The extent: the smallest rectangle round what is held.
-    Rect extent = NoPixels;
-    for (int i = 0; i < kWidth * kHeight; ++i) {
-      if (want[i] == 0) continue;
-      const auto x = static_cast<int16_t>(i % kWidth), y = static_cast<int16_t>(i / kWidth);
-      extent = extent == NoPixels ? Rect{x, y, x, y}
-                                  : Rect{std::min(extent.X1, x), std::min(extent.Y1, y),
-                                         std::max(extent.X2, x), std::max(extent.Y2, y)};
-    }
-    EXPECT_EQ(region.Extent(), extent);
   }
 }
 
