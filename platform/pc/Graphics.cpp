@@ -354,11 +354,21 @@ void Graphics::Bar(int x1, int y1, int x2, int y2) {
               Coord{y2} + originY_, fillColour_);
 }
 
-void Graphics::FillClipped(Coord x1, Coord y1, Coord x2, Coord y2, uint8_t colour) {
+bool Graphics::BoxMeetsClip(int x1, int y1, int x2, int y2) const {
+  return !ClippedBox(Coord{x1} + originX_, Coord{y1} + originY_, Coord{x2} + originX_,
+                     Coord{y2} + originY_)
+              .Empty();
+}
+
+Box Graphics::ClippedBox(Coord x1, Coord y1, Coord x2, Coord y2) const {
   const Range xs = Intersect(Ordered(x1, x2), ClipRange(clipX1_, clipW_));
   const Range ys = Intersect(Ordered(y1, y2), ClipRange(clipY1_, clipH_));
-  if (xs.Empty() || ys.Empty()) return;
-  Fill(ToBox(xs, ys), colour);
+  return xs.Empty() || ys.Empty() ? Box{} : ToBox(xs, ys);
+}
+
+void Graphics::FillClipped(Coord x1, Coord y1, Coord x2, Coord y2, uint8_t colour) {
+  const Box box = ClippedBox(x1, y1, x2, y2);
+  if (!box.Empty()) Fill(box, colour);
 }
 
 uint8_t Graphics::GetPixel(int x, int y) const {

@@ -35,6 +35,9 @@ class Graphics {
   void PutPixel(int x, int y, uint8_t colour) {
     PutClipPixel(static_cast<unsigned>(x) + toClipX_, static_cast<unsigned>(y) + toClipY_, colour);
   }
+  // Whether the box with corners (x1, y1) and (x2, y2) has a pixel inside the clip: drawing
+  // confined to a box that has none changes nothing.
+  bool BoxMeetsClip(int x1, int y1, int x2, int y2) const;
   // The pixel's palette index; 0 outside the screen.
   uint8_t GetPixel(int x, int y) const;
   static constexpr int kMaxInkColumns = 16;
@@ -95,6 +98,8 @@ class Graphics {
   void CloseClipBox() { clipW_ = clipH_ = 0; }
   void DrawLine(Coord x1, Coord y1, Coord x2, Coord y2);  // screen coordinates, clipped
   void Fill(const Box& box, uint8_t colour);              // inside the screen
+  // The part of the box with corners (x1, y1) and (x2, y2), screen coordinates, inside the clip.
+  Box ClippedBox(Coord x1, Coord y1, Coord x2, Coord y2) const;
   // The box with corners (x1, y1) and (x2, y2) in screen coordinates, cut at the clip.
   void FillClipped(Coord x1, Coord y1, Coord x2, Coord y2, uint8_t colour);
 

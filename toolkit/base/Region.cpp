@@ -15,6 +15,16 @@ Rect Intersection(const Rect& a, const Rect& b) {
 int16_t Before(int16_t edge) { return static_cast<int16_t>(edge - 1); }
 int16_t After(int16_t edge) { return static_cast<int16_t>(edge + 1); }
 
+// Whether two disjoint rectangles make one together: the same columns, one's rows running on
+// into the other's, or the same rows and columns running on. In int, so no edge wraps.
+bool FormRectangle(const Rect& a, const Rect& b) {
+  const auto runOn = [](int16_t end1, int16_t start1, int16_t end2, int16_t start2) {
+    return end1 + 1 == start2 || end2 + 1 == start1;
+  };
+  return (a.X1 == b.X1 && a.X2 == b.X2 && runOn(a.Y2, a.Y1, b.Y2, b.Y1)) ||
+         (a.Y1 == b.Y1 && a.Y2 == b.Y2 && runOn(a.X2, a.X1, b.X2, b.X1));
+}
+
 }  // namespace
 
 Region::Region(const Rect& r) {
@@ -50,6 +60,24 @@ void Region::Subtract(const Rect& r) {
     }
     rects_[i++] = parts[0];
     rects_.insert(rects_.end(), parts + 1, parts + count);
+  }
+}
+
+void Region::Coalesce() {
+  // Each merge leaves one rectangle fewer, so this ends; it ends when no pair is left to merge.
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < rects_.size() && !merged; ++i) {
+      for (std::size_t j = i + 1; j < rects_.size() && !merged; ++j) {
+        const Rect& a = rects_[i];
+        const Rect& b = rects_[j];
+        if (!FormRectangle(a, b)) continue;
+        rects_[i] = {std::min(a.X1, b.X1), std::min(a.Y1, b.Y1), std::max(a.X2, b.X2),
+                     std::max(a.Y2, b.Y2)};
+        rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(j));
+        merged = true;
+      }
+    }
   }
 }
 

@@ -26,6 +26,8 @@ class Region {
   // The part of the set that lies in `r`.
   Region Intersected(const Rect& r) const;
 
+  // Merges rectangles that together make one, until no two do: the same pixels in fewer parts.
+  void Coalesce();
   bool Empty() const { return rects_.empty(); }
   std::span<const Rect> Rects() const { return rects_; }
 

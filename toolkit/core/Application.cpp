@@ -170,9 +170,12 @@ Region Application::VisibleParts(const Rect& area, std::vector<Region>& shown) c
   Region open(area);
   for (int16_t i = Count; i >= 1 && !open.Empty(); --i) {
     const Window& w = At(i);
+    // Fewer parts, fewer draws of the window.
     shown[i - 1] = open.Intersected(w.Bounds);
+    shown[i - 1].Coalesce();
     open.Subtract(w.CoveredRect());
   }
+  open.Coalesce();
   return open;
 }
 

@@ -69,6 +69,13 @@ void Bar(int16_t x1, int16_t y1, int16_t x2, int16_t y2) { pc::graph::Bar(x1, y1
 
 void PutPixel(int16_t x, int16_t y, uint8_t colour) { pc::graph::PutPixel(x, y, colour); }
 
+bool BlockMissesClip(int16_t x, int16_t y, int width, int height) {
+  if (width <= 0 || height <= 0) return true;
+  const int right = x + width - 1, bottom = y + height - 1;
+  if (right > INT16_MAX || bottom > INT16_MAX) return false;
+  return !pc::graph::G().BoxMeetsClip(x, y, right, bottom);
+}
+
 static_assert(kInkCellColumns == pc::Graphics::kMaxInkColumns);
 
 void PutInkCell(int16_t x, int16_t y, std::span<const uint8_t> cell, int16_t stride,

@@ -57,6 +57,10 @@ void Line(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 void Rectangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 void Bar(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 void PutPixel(int16_t x, int16_t y, uint8_t colour);
+// Whether the `width` x `height` block at (x, y) has no pixel inside the clip in force, so that
+// drawing confined to it can be skipped. A block whose far edge would wrap in 16 bits, as the
+// position of text does, is taken to reach the clip.
+bool BlockMissesClip(int16_t x, int16_t y, int width, int height);
 // Text's fast paths: exactly the PutPixel calls of a glyph's ink, with the clip tested once for a
 // glyph wholly inside it. PutInkCell draws the first `columns` (at most kInkCellColumns) bytes of
 // each of `rows` rows of `stride` bytes in `cell`, a non-zero byte as a pixel; requires

@@ -26,10 +26,20 @@ int16_t Advance(const FontData& font, char c) {
   return FontData::HasGlyph(Code(c)) ? font[Code(c)].Width : 0;
 }
 
-// One pass of DrawTextBold. The system font does not advance by itself; here it advances by its
-// cell, so that a bold system text stays readable.
+// How far the glyphs of `text` advance, unwrapped.
+int Span(const FontData& font, std::string_view text) {
+  int width = 0;
+  for (const char c : text) width += Advance(font, c);
+  return width;
+}
+
+// How far a pass of DrawTextBold moves past each character's advance. The system font does not
+// advance by itself; there a pass advances by its cell, so that a bold system text stays readable.
+int16_t BoldExtra() { return LoadedFont() ? 1 : kSystemCell + 1; }
+
+// One pass of DrawTextBold.
 void DrawBoldPass(std::string_view text) {
-  const int16_t extra = LoadedFont() ? 1 : kSystemCell + 1;
+  const int16_t extra = BoldExtra();
   for (const char c : text) {
     DrawText(std::string_view(&c, 1));
     MoveTo(Wrap16(GetX() + extra), GetY());
@@ -45,15 +55,33 @@ void DrawUnderline(int16_t x1, int16_t y, int16_t x2) {
 }  // namespace
 
 void DrawText(std::string_view text) {
-  if (!LoadedFont()) {
+  const FontData* font = LoadedFont();
+  if (!font) {
     DrawSystemText(text, GetX(), GetY());
+    return;
+  }
+  // Each glyph's ink lies within its advance and the cell's rows, so a text whose span misses
+  // the clip only moves the position.
+  const int16_t x = GetX(), y = GetY();
+  const int span = Span(*font, text);
+  if (BlockMissesClip(x, y, span, kCell)) {
+    MoveTo(Wrap16(x + span), y);
     return;
   }
   for (const char c : text) DrawGlyph(c);
 }
 
 void DrawTextBold(std::string_view text) {
-  const int16_t x0 = Wrap16(GetX() + 1), y0 = GetY();
+  const int16_t x = GetX(), y = GetY();
+  // The second pass lies a column right of the first, into the column each pass's last advance
+  // leaves blank past the ink, so both passes' ink lies within one pass's advance.
+  const FontData* font = LoadedFont();
+  const int advance = (font ? Span(*font, text) : 0) + BoldExtra() * static_cast<int>(text.size());
+  if (BlockMissesClip(x, y, advance, font ? kCell : kSystemCell)) {
+    MoveTo(Wrap16(x + 1 + advance), y);
+    return;
+  }
+  const int16_t x0 = Wrap16(x + 1), y0 = y;
   DrawBoldPass(text);
   MoveTo(x0, y0);
   DrawBoldPass(text);
@@ -77,10 +105,7 @@ Rect HotKeyUnderline(std::string_view text, int16_t x, int16_t y, std::size_t ho
 
 int16_t TextWidth(std::string_view text) {
   const FontData* font = LoadedFont();
-  if (!font) return Wrap16(kSystemCell * static_cast<int>(text.size()));
-  int width = 0;
-  for (const char c : text) width += Advance(*font, c);
-  return Wrap16(width);
+  return Wrap16(font ? Span(*font, text) : kSystemCell * static_cast<int>(text.size()));
 }
 
 int16_t TextHeight(std::string_view) { return LoadedFont() ? kCell : kSystemCell; }
@@ -105,6 +130,7 @@ void DrawGlyph(char c) {
 
 void DrawSystemText(std::string_view text, int16_t x, int16_t y) {
   if (text.empty()) return;
+  if (BlockMissesClip(x, y, kSystemCell * static_cast<int>(text.size()), kSystemCell)) return;
   HideMouse();
   for (std::size_t i = 0; i < text.size(); ++i)
     DrawSystemGlyph(text[i], Wrap16(x + kSystemCell * static_cast<int>(i)), y);

@@ -21,7 +21,7 @@ void Mark(Mask& mask, const Rect& r, int by) {
       mask[y * kWidth + x] += by;
 }
 
-TEST(RegionTest, HoldsExactlyWhatSubtractingAndIntersectingLeaveOnceEach) {
+TEST(RegionTest, HoldsExactlyWhatSubtractingIntersectingAndCoalescingLeaveOnceEach) {
   for (uint32_t seed = 1; seed <= 500; ++seed) {
     SCOPED_TRACE(::testing::Message() << "seed " << seed);
     std::mt19937 random(seed);
@@ -41,12 +41,15 @@ TEST(RegionTest, HoldsExactlyWhatSubtractingAndIntersectingLeaveOnceEach) {
     for (int n = uniform(0, 8); n > 0; --n) {
       const Rect cut = any();
       region.Subtract(cut);
+      if (uniform(0, 1) == 1) region.Coalesce();
       Mask cutMask{};
       Mark(cutMask, cut, 1);
       for (int i = 0; i < kWidth * kHeight; ++i) want[i] = want[i] == 1 && cutMask[i] == 0;
     }
     const Rect keep = any();
     region = region.Intersected(keep);
+    const bool coalesced = uniform(0, 1) == 1;
+    if (coalesced) region.Coalesce();
     Mask keepMask{};
     Mark(keepMask, keep, 1);
     for (int i = 0; i < kWidth * kHeight; ++i) want[i] = want[i] == 1 && keepMask[i] == 1;
@@ -58,6 +61,16 @@ TEST(RegionTest, HoldsExactlyWhatSubtractingAndIntersectingLeaveOnceEach) {
     }
     EXPECT_EQ(held, want);
     EXPECT_EQ(region.Empty(), region.Rects().empty());
+    if (!coalesced) continue;
+    // No two parts left that would make one rectangle together.
+    const auto rects = region.Rects();
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+      for (std::size_t j = 0; j < rects.size(); ++j) {
+        const Rect &a = rects[i], &b = rects[j];
+        EXPECT_FALSE(a.X1 == b.X1 && a.X2 == b.X2 && a.Y2 + 1 == b.Y1) << "stacked " << i << j;
+        EXPECT_FALSE(a.Y1 == b.Y1 && a.Y2 == b.Y2 && a.X2 + 1 == b.X1) << "side by side " << i << j;
+      }
+    }
   }
 }
 

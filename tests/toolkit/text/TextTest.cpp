@@ -191,6 +191,62 @@ TEST_F(TextTest, GlyphsAreCutAtTheClip) {
   }
 }
 
+// Text that misses the clip is skipped whole, so each kind of text is placed just beside each
+// edge of the clip, and just over it: what shows must be what the whole screen's drawing leaves
+// inside the clip, and the position must end where it does there.
+TEST_F(TextTest, TextJustBesideOrOverTheClipDrawsWhatTheClipLets) {
+  const Rect clip{100, 100, 200, 180};
+  const int clipW = clip.X2 - clip.X1 + 1, clipH = clip.Y2 - clip.Y1 + 1;
+  struct Kind {
+    const char* Name;
+    bool System;
+    int Width, Height;  // of the block the text's ink lies in
+    void (*Draw)(int16_t x, int16_t y);
+  };
+  const std::string_view text = "Wyk";
+  const Kind kinds[] = {
+      {"loaded", false, Width(text), 13, [](int16_t, int16_t) { DrawText("Wyk"); }},
+      {"bold", false, Width(text) + 3, 13, [](int16_t, int16_t) { DrawTextBold("Wyk"); }},
+      {"bold system", true, 3 * 9, 8, [](int16_t, int16_t) { DrawTextBold("Wyk"); }},
+      {"system", true, 3 * 8, 8, [](int16_t x, int16_t y) { DrawSystemText("Wyk", x, y); }},
+  };
+  for (const Kind& kind : kinds) {
+    UseSystemFont = kind.System;
+    std::vector<std::pair<int, int>> places;
+    for (const int d : {-1, 0, 1}) {
+      places.push_back({-kind.Width + d, 20});   // left edge
+      places.push_back({clipW - 1 + d, 20});     // right edge
+      places.push_back({20, -kind.Height + d});  // top edge
+      places.push_back({20, clipH - 1 + d});     // bottom edge
+    }
+    for (const auto& [x, y] : places) {
+      SCOPED_TRACE(testing::Message() << kind.Name << " at " << x << ", " << y);
+      SetClip(ScreenRect.X1, ScreenRect.Y1, ScreenRect.X2, ScreenRect.Y2, true);
+      Clear();
+      const auto sx = static_cast<int16_t>(clip.X1 + x), sy = static_cast<int16_t>(clip.Y1 + y);
+      MoveTo(sx, sy);
+      kind.Draw(sx, sy);
+      const Screenful whole = Screen();
+      const int endX = GetX() - clip.X1;
+      Clear();
+      Screenful expected = Screen();
+      for (int py = clip.Y1; py <= clip.Y2; ++py)
+        for (int px = clip.X1; px <= clip.X2; ++px)
+          expected[py * pc::Vga::kWidth + px] = whole[py * pc::Vga::kWidth + px];
+      SetClip(clip.X1, clip.Y1, clip.X2, clip.Y2, true);
+      MoveTo(static_cast<int16_t>(x), static_cast<int16_t>(y));
+      kind.Draw(static_cast<int16_t>(x), static_cast<int16_t>(y));
+      EXPECT_EQ(Difference(expected), "same");
+      EXPECT_EQ(GetX(), endX);
+    }
+  }
+  // A text whose end would wrap in 16 bits is drawn glyph by glyph, and ends where they do.
+  UseSystemFont = false;
+  MoveTo(32760, 20);
+  DrawText("Wyk");
+  EXPECT_EQ(GetX(), static_cast<int16_t>(32760 + Width(text)));
+}
+
 TEST_F(TextTest, DrawnTextIsReportedChanged) {
   machine.vga().TakeChanged();
   MoveTo(300, 200);

@@ -87,7 +87,7 @@ constexpr std::array<uint8_t, 12 * 11> CloseIcon = Picture<12 * 11>(
 void BlitIcon(std::span<const uint8_t> icon, int16_t x, int16_t y, uint8_t width, uint8_t height,
               uint8_t colour) {
   assert(icon.size() >= static_cast<std::size_t>(width) * height);
-  if (width == 0 || height == 0) return;
+  if (BlockMissesClip(x, y, width, height)) return;
   // Every non-zero byte first as ink, in strips as wide as a glyph; then the bytes that carry a
   // colour of their own over it, so each pixel ends as one PutPixel per pixel would leave it.
   for (int j = 0; j < width; j += kInkCellColumns)

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "tests/toolkit/looks/win95/LookTest.h"
 
@@ -40,6 +42,39 @@ TEST_F(IconsTest, AByteOfItsOwnColourShowsAnywhereInAnIconOfInk) {
         const uint8_t expected = b == 0 ? kUntouched : b == kIconInk ? kBlue : b & 15;
         ASSERT_EQ(Pixel(30 + static_cast<int>(i % 12), 40 + static_cast<int>(i / 12)), expected)
             << "pixel " << i;
+      }
+    }
+  }
+}
+
+// An icon that misses the clip is skipped whole: placed just beside each edge of the clip, and
+// just over it, an icon inked to its edges shows exactly its pixels inside the clip.
+TEST_F(IconsTest, AnIconJustBesideOrOverTheClipShowsWhatTheClipLets) {
+  constexpr int kW = 4, kH = 3;
+  std::array<uint8_t, kW * kH> icon;
+  icon.fill(kIconInk);
+  const Rect clip{100, 100, 150, 140};
+  const int clipW = clip.X2 - clip.X1 + 1, clipH = clip.Y2 - clip.Y1 + 1;
+  std::vector<std::pair<int, int>> places;
+  for (const int d : {-1, 0, 1}) {
+    places.push_back({-kW + d, 5});
+    places.push_back({clipW - 1 + d, 5});
+    places.push_back({5, -kH + d});
+    places.push_back({5, clipH - 1 + d});
+  }
+  for (const auto& [x, y] : places) {
+    SCOPED_TRACE(testing::Message() << "at " << x << ", " << y);
+    SetClip(ScreenRect.X1, ScreenRect.Y1, ScreenRect.X2, ScreenRect.Y2, true);
+    SetFillStyle(1, kUntouched);
+    Bar(0, 0, GetMaxX(), GetMaxY());
+    SetClip(clip.X1, clip.Y1, clip.X2, clip.Y2, true);
+    BlitIcon(icon, static_cast<int16_t>(x), static_cast<int16_t>(y), kW, kH, kBlue);
+    for (int py = clip.Y1 - 1; py <= clip.Y2 + 1; ++py) {
+      for (int px = clip.X1 - 1; px <= clip.X2 + 1; ++px) {
+        const int col = px - clip.X1 - x, row = py - clip.Y1 - y;
+        const bool ink =
+            ContainsPoint(px, py, clip) && col >= 0 && col < kW && row >= 0 && row < kH;
+        ASSERT_EQ(Pixel(px, py), ink ? kBlue : kUntouched) << px << ", " << py;
       }
     }
   }
