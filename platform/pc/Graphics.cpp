@@ -1,6 +1,8 @@
 #include "platform/pc/Graphics.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <utility>
 
 #include "platform/pc/RowFill.h"
@@ -206,6 +208,32 @@ bool BlendInk(uint8_t* row, std::span<const uint8_t> cell, int stride, int width
 }
 #endif
 
+// 0xFF in byte k where bit k of the index is set: a row of PutBitRows as a byte mask.
+constexpr std::array<uint64_t, 256> kBitBytes = [] {
+  std::array<uint64_t, 256> table{};
+  for (unsigned b = 0; b < 256; ++b)
+    for (unsigned k = 0; k < 8; ++k)
+      if ((b >> k) & 1) table[b] |= uint64_t{0xFF} << (8 * k);
+  return table;
+}();
+
+// Sets the eight bytes of each screen row from `row` on (kWidth apart) to `colour` where the bit
+// of the matching byte of `bits` is set, and returns whether any was.
+bool BlendBits(uint8_t* row, std::span<const uint8_t> bits, uint8_t colour) {
+  const uint64_t ink = 0x0101010101010101u * colour;
+  uint64_t inked = 0;
+  for (const uint8_t b : bits) {
+    const uint64_t mask = kBitBytes[b];
+    uint64_t old;
+    std::memcpy(&old, row, sizeof old);
+    const uint64_t blended = (old & ~mask) | (ink & mask);
+    std::memcpy(row, &blended, sizeof blended);
+    inked |= mask;
+    row += Vga::kWidth;
+  }
+  return inked != 0;
+}
+
 std::size_t PlaneBytes(int64_t width) { return static_cast<std::size_t>((width + 7) / 8); }
 
 uint8_t Combine(uint8_t screen, uint8_t image, int mode) {
@@ -314,6 +342,21 @@ void Graphics::PutInkCell(int x, int y, std::span<const uint8_t> cell, int strid
   PutInk(x, y, width, rows, colour, [cell, stride, width](int r) {
     return InkBytes(cell, static_cast<std::size_t>(r) * stride, width);
   });
+}
+
+void Graphics::PutBitRows(int x, int y, std::span<const uint8_t> rows, uint8_t colour) {
+  const int count = static_cast<int>(rows.size());
+  // A block inside the clip is blended a row at a time, eight bytes a row.
+  const unsigned cx = static_cast<unsigned>(x) + toClipX_;
+  const unsigned cy = static_cast<unsigned>(y) + toClipY_;
+  if (count > 0 && ClipHolds(cx, cy, 8, count)) {
+    const int sx = clipX1_ + static_cast<int>(cx), sy = clipY1_ + static_cast<int>(cy);
+    if (BlendBits(vga_.Pixels() + sy * Vga::kWidth + sx, rows, colour & 15))
+      vga_.Touch(Box{sx, sy, sx + 7, sy + count - 1});
+    return;
+  }
+  const uint8_t* const bytes = rows.data();
+  PutInk(x, y, 8, count, colour, [bytes](int r) { return unsigned{bytes[r]}; });
 }
 
 void Graphics::Line(int x1, int y1, int x2, int y2) {

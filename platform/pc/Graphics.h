@@ -49,11 +49,7 @@ class Graphics {
                   uint8_t colour);
   // One byte a row of up to 8 pixels, as PutPixel draws them: bit k is column k, so bit 0 is
   // the leftmost pixel.
-  void PutBitRows(int x, int y, std::span<const uint8_t> rows, uint8_t colour) {
-    const uint8_t* const bytes = rows.data();
-    PutInk(x, y, 8, static_cast<int>(rows.size()), colour,
-           [bytes](int r) { return unsigned{bytes[r]}; });
-  }
+  void PutBitRows(int x, int y, std::span<const uint8_t> rows, uint8_t colour);
 
   // Stored images: a 16-bit width - 1, a 16-bit height - 1 (little-endian), then for every row
   // the bit planes of colour bits 3, 2, 1, 0, each (width + 7) / 8 bytes, most significant bit

@@ -496,6 +496,48 @@ TEST_F(GraphicsTest, InkCellsDrawWhatPutPixelDraws) {
   }
 }
 
+// PutBitRows gives exactly the pixels of one PutPixel per set bit, bit 0 leftmost, inside the box
+// it touches: any number of rows, every bit pattern, against the screen's edges, colours past
+// four bits, and on every edge of a viewport's clip.
+TEST_F(GraphicsTest, BitRowsDrawWhatPutPixelDraws) {
+  struct Case {
+    int Rows, X, Y;
+    bool Clip;  // in a viewport at (100, 50) that clips at 100..300 x 50..250
+  };
+  std::vector<Case> cases;
+  for (int rows : {0, 1, 8, 9})
+    for (int x : {0, 1, 300, 631, 632, 633, -1, -7})
+      for (int y : {0, 300, kH - rows, kH - rows + 1}) cases.push_back({rows, x, y, false});
+  for (int x : {-8, -7, -1, 0, 193, 200, 201})
+    for (int y : {-8, -7, 0, 193, 200, 201}) cases.push_back({8, x, y, true});
+  int n = 0;
+  for (const Case c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.Rows << " rows at " << c.X << ", " << c.Y << (c.Clip ? " clipped" : ""));
+    if (c.Clip) {
+      g.SetViewPort(100, 50, 300, 250, true);
+    } else {
+      g.SetViewPort(0, 0, kW - 1, kH - 1, true);
+    }
+    std::vector<uint8_t> bits(static_cast<size_t>(c.Rows));
+    for (uint8_t& b : bits) b = static_cast<uint8_t>(n++ * 37 + 0x81);
+    const uint8_t colour = static_cast<uint8_t>(0xF0 + n % 16);
+    Stripes();
+    for (int r = 0; r < c.Rows; ++r)
+      for (int k = 0; k < 8; ++k)
+        if ((bits[r] >> k) & 1) g.PutPixel(c.X + k, c.Y + r, colour);
+    const Screen expected = Snapshot(vga);
+    Stripes();
+    const Screen before = Snapshot(vga);
+    vga.TakeChanged();
+    g.PutBitRows(c.X, c.Y, bits, colour);
+    EXPECT_EQ(Changed(expected, Snapshot(vga)), Points{});
+    const pc::Box touched = vga.TakeChanged();
+    for (auto [x, y] : Changed(before, Snapshot(vga)))
+      EXPECT_TRUE(x >= touched.X1 && x <= touched.X2 && y >= touched.Y1 && y <= touched.Y2);
+  }
+}
+
 // A 3 x 2 image: colours 0xA, 0x5, 0xF over 0x1, 0x8, 0x0.
 TEST_F(GraphicsTest, StoredImageLayout) {
   const uint8_t colours[2][3] = {{0xA, 0x5, 0xF}, {0x1, 0x8, 0x0}};
