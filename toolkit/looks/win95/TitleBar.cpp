@@ -22,12 +22,15 @@ void DrawCloseBox(const Rect& bounds, bool pressed) {
   BlitIcon(CloseIcon, close.X1 + 2, close.Y1 + 2, 12, 11, kBlack);
 }
 
+Rect TitleBarRect(const Rect& bounds) {
+  return MakeRect(bounds.X1 + 5, bounds.Y1 + 5, bounds.X2 - 5, bounds.Y1 + 24);
+}
+
 void DrawTitleBar(const Rect& bounds, std::string_view caption, bool active) {
   HiddenPointer hidden;
   SetColor(kBlack);
   // a sunken bar, its bottom and right edges white
-  DrawFilledEdge(MakeRect(bounds.X1 + 5, bounds.Y1 + 5, bounds.X2 - 5, bounds.Y1 + 24), false,
-                 active ? kBlue : kDarkGrey);
+  DrawFilledEdge(TitleBarRect(bounds), false, active ? kBlue : kDarkGrey);
   DrawCloseBox(bounds, false);
   const int16_t w = TextWidth(caption);
   if (bounds.X2 - bounds.X1 - 5 <= w) return;
@@ -57,14 +60,20 @@ void DrawWindowBody(const Rect& bounds) {
   DrawWindowBodyEdges(bounds);
 }
 
-void DrawWindowBodyAround(const Rect& bounds, const Rect& hole) {
+void DrawWindowBodyAround(const Rect& bounds, const Rect& upper, const Rect& lower) {
   HiddenPointer hidden;
   SetColor(kBlack);
   SetFillStyle(kSolidFill, kCyan);
-  Bar(bounds.X1, bounds.Y1, bounds.X2, Wrap16(hole.Y1 - 1));  // above
-  Bar(bounds.X1, Wrap16(hole.Y2 + 1), bounds.X2, bounds.Y2);  // below
-  Bar(bounds.X1, hole.Y1, Wrap16(hole.X1 - 1), hole.Y2);      // left
-  Bar(Wrap16(hole.X2 + 1), hole.Y1, bounds.X2, hole.Y2);      // right
+  const auto beside = [&bounds](const Rect& hole) {
+    Bar(bounds.X1, hole.Y1, Wrap16(hole.X1 - 1), hole.Y2);  // left
+    Bar(Wrap16(hole.X2 + 1), hole.Y1, bounds.X2, hole.Y2);  // right
+  };
+  Bar(bounds.X1, bounds.Y1, bounds.X2, Wrap16(upper.Y1 - 1));  // above both
+  beside(upper);
+  if (upper.Y2 + 1 < lower.Y1)
+    Bar(bounds.X1, Wrap16(upper.Y2 + 1), bounds.X2, Wrap16(lower.Y1 - 1));  // between
+  beside(lower);
+  Bar(bounds.X1, Wrap16(lower.Y2 + 1), bounds.X2, bounds.Y2);  // below both
   DrawWindowBodyEdges(bounds);
 }
 

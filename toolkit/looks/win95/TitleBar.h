@@ -19,9 +19,12 @@ void DrawCloseBox(const Rect& bounds, bool pressed);
 void DrawTitleBar(const Rect& bounds, std::string_view caption, bool active);
 // The outer frame and the cyan body.
 void DrawWindowBody(const Rect& bounds);
-// DrawWindowBody without the body's fill inside `hole`, which lies at least one pixel inside
-// `bounds` on every side and which the caller paints itself.
-void DrawWindowBodyAround(const Rect& bounds, const Rect& hole);
+// The sunken bar that DrawTitleBar fills, whatever the caption.
+Rect TitleBarRect(const Rect& bounds);
+// DrawWindowBody without the body's fill inside `upper` and `lower`, which the caller paints
+// itself: each lies at least one pixel inside `bounds` on every side, `upper` wholly above
+// `lower`.
+void DrawWindowBodyAround(const Rect& bounds, const Rect& upper, const Rect& lower);
 // DrawWindowBody and an active title bar; leaves the colour black and the write mode copy.
 void DrawWindowFrame(const Rect& bounds, std::string_view caption);
 

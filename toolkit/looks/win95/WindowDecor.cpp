@@ -19,10 +19,10 @@ void DrawWindowDecor(const Window& window) {
     if (!window.Active) DrawTitleBar(window.Bounds, window.Title, false);
     return;
   }
-  // The same pixels with less painted twice: the body is not filled where the panel goes, and
-  // the title bar, which lies clear of the panel, is drawn once in the window's state. (An
-  // inactive bar covers all that an active one paints; both draw the same caption.)
-  DrawWindowBodyAround(window.Bounds, panel);
+  // The same pixels with less painted twice: the body is not filled where the title bar and the
+  // panel go, and the title bar, which lies clear of the panel, is drawn once in the window's
+  // state. (An inactive bar covers all that an active one paints; both draw the same caption.)
+  DrawWindowBodyAround(window.Bounds, TitleBarRect(window.Bounds), panel);
   if (window.Active) DrawTitleBar(window.Bounds, window.Title, true);
   SetColor(kBlack);
   SetWriteMode(kCopyMode);
