@@ -32,7 +32,8 @@ void RedrawWindemoScreen(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-// About 2.2 frames' worth of pixels are written: the three panels lie over one another.
+// Each window is drawn under the rectangles of what it shows: fills write about 1.1 frames'
+// worth of pixels.
 BEVEL_BENCHMARK_AGAINST(RedrawWindemoScreen, FrameMemset, 5);
 
 }  // namespace
