@@ -1,5 +1,7 @@
 #include "toolkit/base/Rect.h"
 
+#include <algorithm>
+
 namespace bevel {
 
 namespace {
@@ -50,6 +52,13 @@ Strips Uncovered(const Rect& a, const Rect& b) {
 }
 
 }  // namespace
+
+Rect UnionRect(const Rect& a, const Rect& b) {
+  const auto empty = [](const Rect& r) { return r.X2 < r.X1 || r.Y2 < r.Y1; };
+  if (empty(a)) return b;
+  if (empty(b)) return a;
+  return {std::min(a.X1, b.X1), std::min(a.Y1, b.Y1), std::max(a.X2, b.X2), std::max(a.Y2, b.Y2)};
+}
 
 void AssignRect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, Rect& r) { r = {x1, y1, x2, y2}; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 
 namespace bevel {
@@ -25,6 +26,23 @@ constexpr int16_t Wrap16(int value) { return static_cast<int16_t>(value); }
 constexpr Rect MakeRect(int x1, int y1, int x2, int y2) {
   return Rect{Wrap16(x1), Wrap16(y1), Wrap16(x2), Wrap16(y2)};
 }
+
+// A rectangle that covers no pixel, unlike EmptyRect, which is the pixel (0, 0) to anything that
+// does not read X2 = 0 as nothing.
+inline constexpr Rect NoPixels{0, 0, -1, -1};
+
+// Every coordinate there is: where a drawing that cannot say where it paints may paint.
+inline constexpr Rect kAnywhere{INT16_MIN, INT16_MIN, INT16_MAX, INT16_MAX};
+
+// The rectangle with edges x1, y1, x2, y2 from int arithmetic, or kAnywhere when an edge lies
+// outside 16 bits: the drawing it bounds wraps there, and so reaches wherever it wraps to.
+constexpr Rect ReachRect(int x1, int y1, int x2, int y2) {
+  const auto fits = [](int v) { return v >= INT16_MIN && v <= INT16_MAX; };
+  return fits(x1) && fits(y1) && fits(x2) && fits(y2) ? MakeRect(x1, y1, x2, y2) : kAnywhere;
+}
+
+// The smallest rectangle holding both; one that covers nothing (X2 < X1 or Y2 < Y1) adds nothing.
+Rect UnionRect(const Rect& a, const Rect& b);
 
 // No area. Consumers treat any rectangle whose X2 is 0 as nothing to repaint, so this is never a
 // real one-pixel area.

@@ -7,10 +7,6 @@
 
 namespace bevel {
 
-// A rectangle that covers no pixel, unlike EmptyRect, which is the pixel (0, 0) to anything that
-// does not read X2 = 0 as nothing.
-inline constexpr Rect NoPixels{0, 0, -1, -1};
-
 // A set of pixels held as disjoint rectangles, inclusive on all four edges as Rect is. Being
 // disjoint, every pixel of the set lies in exactly one of them, so drawing under the clip of each
 // in turn touches each pixel once (an XOR drawn that way is not undone).

@@ -101,6 +101,10 @@ void Button::Flash() {
   Draw();
 }
 
+Rect Button::DrawnRect() const {
+  return look::ButtonFaceRect(Bounds, Caption, UnderlinePos, Style);
+}
+
 void Button::DrawFace() const {
   look::DrawButtonFace(Bounds, Caption, UnderlinePos, Style, Pressed, Focused);
 }

@@ -37,6 +37,7 @@ class Button : public View {
  public:
   void HandleEvent(Event& e) override;
   void Draw() override;
+  Rect DrawnRect() const override;
   // Both redraw only when the focus look changes.
   void Select() override;
   void Deselect() override;

@@ -63,10 +63,29 @@ void CheckBoxGroup::Deselect() {
   Draw();
 }
 
-void CheckBoxGroup::DrawItem(uint8_t index) {
-  const CheckBoxItem& item = ItemAt(index);
+Rect CheckBoxGroup::DrawnRect() const {
+  Rect drawn = NoPixels;
+  for (uint8_t i = 1; i <= ItemCount; ++i) {
+    const ItemPlace at = PlaceOf(ItemAt(i));
+    const Rect focusBox =
+        ReachRect(at.X + kFocusBoxLeft, at.Y, at.X + TextWidth(ItemAt(i).Caption) + kCaptionOffset,
+                  at.Y + kFocusBoxHeight);
+    drawn = UnionRect(drawn, focusBox);
+    drawn = UnionRect(drawn, look::CheckMarkRect(Rect{at.X, at.Y, at.X, at.Y}));
+    drawn = UnionRect(drawn, TextReach(at.CaptionX, at.CaptionY, ItemAt(i).Caption));
+  }
+  return drawn;
+}
+
+CheckBoxGroup::ItemPlace CheckBoxGroup::PlaceOf(const CheckBoxItem& item) const {
   const int16_t x = Wrap16(Bounds.X1 + item.X);
   const int16_t y = Wrap16(Bounds.Y1 + item.Y);
+  return {x, y, Wrap16(x + kCaptionOffset), Wrap16(y + 1)};
+}
+
+void CheckBoxGroup::DrawItem(uint8_t index) {
+  const CheckBoxItem& item = ItemAt(index);
+  const auto [x, y, captionX, captionY] = PlaceOf(item);
   const Rect focusBox{Wrap16(x + kFocusBoxLeft), y,
                       Wrap16(x + TextWidth(item.Caption) + kCaptionOffset),
                       Wrap16(y + kFocusBoxHeight)};
@@ -75,8 +94,6 @@ void CheckBoxGroup::DrawItem(uint8_t index) {
   Rectangle(focusBox.X1, focusBox.Y1, focusBox.X2, focusBox.Y2);
   look::DrawCheckMark(Rect{x, y, x, y}, item.Marked);
   // caption
-  const int16_t captionX = Wrap16(x + kCaptionOffset);
-  const int16_t captionY = Wrap16(y + 1);
   MoveTo(captionX, captionY);
   SetColor(kInkColour);
   DrawHotKeyText(item.Caption, item.UnderlinePos,

@@ -28,6 +28,7 @@ class CheckBoxGroup : public View {
   // keys only while the group has the focus.
   void HandleEvent(Event& e) override;
   void Draw() override;
+  Rect DrawnRect() const override;
   // Also redraw, so that the focus box shows exactly while the group has the focus.
   void Select() override;
   void Deselect() override;
@@ -58,6 +59,11 @@ class CheckBoxGroup : public View {
   // Where a click reaches item `item`, in screen coordinates: from its mark to the group's right
   // edge, and down to its Bottom.
   Rect ClickArea(const CheckBoxItem& item) const;
+  // Where an item's mark and caption go, in the coordinates of Bounds.
+  struct ItemPlace {
+    int16_t X, Y, CaptionX, CaptionY;
+  };
+  ItemPlace PlaceOf(const CheckBoxItem& item) const;
 };
 
 }  // namespace bevel

@@ -35,6 +35,8 @@ class InputLine : public View {
   // While the line has the focus: presses begun in the field place the cursor, keys edit.
   void HandleEvent(Event& e) override;
   void Draw() override;
+  // The field and its cells lie inside Bounds.
+  Rect DrawnRect() const override { return Bounds; }
   // Focus by key selects all and shows the end of the text; otherwise the selection that the
   // last Deselect saved comes back. Focused is left alone: the cursor shows the focus.
   void Select() override;

@@ -36,4 +36,6 @@ void Label::Draw() {
   EndDraw();
 }
 
+Rect Label::DrawnRect() const { return TextReach(Bounds.X1, Bounds.Y1, Caption); }
+
 }  // namespace bevel

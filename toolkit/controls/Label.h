@@ -28,6 +28,7 @@ class Label : public View {
   void HandleEvent(Event& e) override;
   // Black text at the top-left corner, over whatever the window painted there.
   void Draw() override;
+  Rect DrawnRect() const override;
 
   ShortString<kMaxCaption> Caption;
   bevel::HotKey HotKey;

@@ -12,6 +12,7 @@
 #include "toolkit/devices/Screen.h"
 #include "toolkit/devices/System.h"
 #include "toolkit/devices/Tick.h"
+#include "toolkit/text/Fonts.h"
 
 namespace bevel {
 
@@ -146,20 +147,27 @@ void Application::RedrawRegion(const Rect& r) {
     SetClip(part.X1, part.Y1, part.X2, part.Y2, true);
     DrawDesktop();
   }
-  RepaintingRegion = true;
+  RepaintingRegion = CullingControls = true;
   for (int16_t i = 1; i <= Count; ++i) {
     // Once under each rectangle of what the window shows: drawing that the clip cuts away costs
-    // little (glyphs outside it are skipped), far less than painting what covering windows above
-    // would paint again.
+    // little (text and icons outside it are skipped whole, controls outside it are not drawn),
+    // far less than painting what covering windows above would paint again. Each time starts
+    // from the font the window's drawing starts from, as a single drawing of it would: what it
+    // draws may change the font (a Mac button leaves its caption font in force), and a plain
+    // window's caption is drawn in the font it finds.
     Window& w = At(i);
+    const int16_t font = CurrentFont;
+    const bool systemFont = UseSystemFont;
     for (const Rect& part : shown[i - 1].Rects()) {
+      CurrentFont = font;
+      UseSystemFont = systemFont;
       SetClip(part.X1, part.Y1, part.X2, part.Y2, true);
       w.ShiftOrigin(part.X1, part.Y1);
       w.Draw();
       w.RestoreOrigin();
     }
   }
-  RepaintingRegion = false;
+  RepaintingRegion = CullingControls = false;
   SetClip(ScreenRect.X1, ScreenRect.Y1, ScreenRect.X2, ScreenRect.Y2, true);
   ShowMouse();
 }

@@ -31,9 +31,15 @@ void DrawCloseBox(const Rect& bounds, bool pressed);
 // look with one face ignores it, and with the underline position.
 void DrawButtonFace(const Rect& bounds, std::string_view caption, uint8_t underlinePos,
                     uint8_t style, bool pressed, bool focused);
+// What DrawButtonFace with these arguments may paint, pressed or not, focused or not, in the font
+// in force; kAnywhere when the face leaves drawing state behind that later drawing reads.
+Rect ButtonFaceRect(const Rect& bounds, std::string_view caption, uint8_t underlinePos,
+                    uint8_t style);
 // A check box's square with its top-left at (position.X1, position.Y1), marked or not.
 void DrawCheckMark(const Rect& position, bool marked);
-// The input line's field around its text cells.
+// What DrawCheckMark at `position` may paint, marked or not.
+Rect CheckMarkRect(const Rect& position);
+// The input line's field around its text cells, painted inside `bounds`.
 void DrawInputField(const Rect& bounds);
 
 // Reprograms the palette entries the look draws with; runs after graphics open, when the program

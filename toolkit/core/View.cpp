@@ -11,6 +11,7 @@
 namespace bevel {
 
 bool RepaintingRegion = false;
+bool CullingControls = false;
 
 namespace {
 

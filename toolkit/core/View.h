@@ -33,6 +33,12 @@ class View {
   virtual void BeginDraw();
   virtual void EndDraw();
   virtual void Draw() = 0;
+  // The rectangle, in the coordinates of Bounds, outside which Draw never paints, whatever the
+  // view's state: a region repaint leaves out the Draw of a control whose rectangle misses the
+  // part it is drawing (see CullingControls). A view that says so must also leave no drawing state
+  // that what is drawn after it reads (each control sets the colour, styles, font and position it
+  // draws with). The default, kAnywhere, keeps a program's own controls drawn as before.
+  virtual Rect DrawnRect() const { return kAnywhere; }
   virtual void Select();
   virtual void Deselect();
   virtual void MoveBy(int16_t dx, int16_t dy);
@@ -71,6 +77,9 @@ class View {
 // True while the Application repaints a region: every view is shifted to the region's origin
 // and draws under its clip, which may be the whole screen, so the clip cannot tell.
 extern bool RepaintingRegion;
+// True while the Application's region repaint draws a window under one rectangle of what it
+// shows: the window then leaves out the controls whose DrawnRect misses that rectangle.
+extern bool CullingControls;
 
 // ScreenRect := the whole screen. Needs graphics open.
 void InitScreenRect();

@@ -4,6 +4,7 @@
 #include "toolkit/core/Look.h"
 #include "toolkit/devices/Keys.h"
 #include "toolkit/devices/Mouse.h"
+#include "toolkit/devices/Screen.h"
 #include "toolkit/devices/Tick.h"
 
 namespace bevel {
@@ -43,9 +44,21 @@ void Window::HandleEvent(Event& e) {
 void Window::Draw() {
   HideMouse();
   look::DrawWindowFrame(*this);
-  for (int16_t i = 1; i <= ControlCount; ++i) ControlAt(i).Draw();
+  DrawControls();
   ShowMouse();
   FrameDrawn = true;
+}
+
+void Window::DrawControls() {
+  // Drawing that the clip of one part of a repaint cuts away whole costs the control's whole
+  // drawing all the same; where the clip holds the whole window, measuring would cost more than
+  // it saves. A repaint's clips are never refused, so ClipRect is the clip.
+  const bool cull = CullingControls && !ClipHolds(Bounds);
+  for (int16_t i = 1; i <= ControlCount; ++i) {
+    View& control = ControlAt(i);
+    if (cull && !ClipMeets(control.DrawnRect())) continue;
+    control.Draw();
+  }
 }
 
 void Window::Select() {

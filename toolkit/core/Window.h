@@ -26,6 +26,9 @@ class Window : public View {
   void Idle() override;
   void HandleEvent(Event& e) override;
   void Draw() override;
+  // Draws each control in turn; while CullingControls, only those whose DrawnRect meets the clip.
+  // A window's own Draw calls it after its frame.
+  void DrawControls();
   // Also select or deselect the focused control and redraw it, when it can take the focus.
   void Select() override;
   void Deselect() override;

@@ -108,6 +108,12 @@ int16_t TextWidth(std::string_view text) {
   return Wrap16(font ? Span(*font, text) : kSystemCell * static_cast<int>(text.size()));
 }
 
+Rect TextReach(int16_t x, int16_t y, std::string_view text) {
+  const FontData* font = LoadedFont();
+  const int width = font ? Span(*font, text) : kSystemCell * static_cast<int>(text.size());
+  return ReachRect(x, y, x + width, y + TextHeight(text) - 1);
+}
+
 int16_t TextHeight(std::string_view) { return LoadedFont() ? kCell : kSystemCell; }
 
 void DrawGlyph(char c) {

@@ -33,6 +33,9 @@ Rect HotKeyUnderline(std::string_view text, int16_t x, int16_t y, std::size_t ho
 int16_t TextWidth(std::string_view text);
 // 8 with the system font, 13 otherwise; the text is not looked at.
 int16_t TextHeight(std::string_view text);
+// Where DrawText at (x, y) in the font in force, with DrawHotKeyText's underline, can paint: the
+// text's advance and one column more, over the rows of its cell; kAnywhere where that wraps.
+Rect TextReach(int16_t x, int16_t y, std::string_view text);
 // One character of the font in slot CurrentFont at the current position, which then moves right
 // by its advance; at most 13 columns are drawn even when the advance is wider. An empty slot
 // draws the system font's character in place.

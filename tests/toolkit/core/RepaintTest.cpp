@@ -12,15 +12,19 @@
 #include <vector>
 
 #include "tests/support/ToolkitTest.h"
+#include "tests/toolkit/text/TestFont.h"
 #include "toolkit/controls/Button.h"
 #include "toolkit/controls/CharacterSets.h"
+#include "toolkit/controls/CheckBoxGroup.h"
 #include "toolkit/controls/HotKey.h"
 #include "toolkit/controls/InputLine.h"
+#include "toolkit/controls/Label.h"
 #include "toolkit/core/Application.h"
 #include "toolkit/core/View.h"
 #include "toolkit/core/Window.h"
 #include "toolkit/devices/Mouse.h"
 #include "toolkit/devices/Screen.h"
+#include "toolkit/text/Fonts.h"
 #ifdef BEVEL_LOOK_MAC
 #include "toolkit/looks/mac/MacWindow.h"
 #endif
@@ -54,12 +58,13 @@ class SketchWindow : public Window {
 int16_t Coord(int value) { return static_cast<int16_t>(value); }
 
 // The look's button: the Mac build's has neither underline nor face style.
-std::unique_ptr<View> NewButton() {
+std::unique_ptr<View> NewButton(uint8_t style) {
   const Rect bounds{10, 30, 80, 50};
 #ifdef BEVEL_LOOK_MAC
+  (void)style;
   return std::make_unique<Button>(bounds, cmClose, "Close", HotKey{});
 #else
-  return std::make_unique<Button>(bounds, cmClose, "Close", HotKey{}, 1, Button::kBevel);
+  return std::make_unique<Button>(bounds, cmClose, "Close", HotKey{}, 1, style);
 #endif
 }
 
@@ -89,9 +94,10 @@ class RepaintTest : public ToolkitTest {
   }
 
   // A stack of up to 12 windows of random kinds, sizes and places, some partly or wholly off the
-  // screen, some holding a button and an input line; drawn once, its top window active. A repaint
-  // draws a window only within its bounds, so each is large enough for its frame, caption and
-  // controls to lie inside them.
+  // screen, some holding a button of any face and an input line, and the larger of those a label
+  // and a check-box group as well, at places of their own; drawn once, its top window active. A
+  // repaint draws a window only within its bounds, so each is large enough for its frame, caption
+  // and controls to lie inside them.
   void BuildStack() {
     app = std::make_unique<Application>();
     const int count = Uniform(0, 12);
@@ -103,14 +109,33 @@ class RepaintTest : public ToolkitTest {
             << ") ";
       std::unique_ptr<Window> w = NewWindow(bounds);
       if (bounds.X2 - bounds.X1 >= 180 && bounds.Y2 - bounds.Y1 >= 100 && Uniform(0, 1) == 1) {
-        w->Insert(NewButton());
+        w->Insert(NewButton(static_cast<uint8_t>(Uniform(Button::kBevel, Button::kThin))));
         w->Insert(
             std::make_unique<InputLine>(Rect{10, 60, 160, 80}, 7, "Some text", PrintableChars, 40));
+        if (bounds.X2 - bounds.X1 >= 220 && bounds.Y2 - bounds.Y1 >= 140) {
+          const int16_t x = Coord(Uniform(5, 60)), y = Coord(Uniform(84, 100));
+          w->Insert(std::make_unique<Label>(Rect{x, y, x, y}, "Label", nullptr, HotKey{}, 2));
+          auto group = std::make_unique<CheckBoxGroup>(Rect{100, 84, 200, 120});
+          group->AddItem(Coord(Uniform(0, 10)), 0, "One", HotKey{}, 1, true);
+          group->AddItem(Coord(Uniform(0, 10)), 16, "Two", HotKey{}, 0, false);
+          w->Insert(std::move(group));
+        }
       }
       app->Insert(std::move(w));
     }
     if (app->Count > 0) app->Top().Select();
     app->DrawAll();
+  }
+
+  // Two fonts of different widths in the first two slots, so that text drawn in the wrong one
+  // shows: the Mac button leaves its caption font, the second, in force for what follows.
+  static void LoadTwoFonts() {
+    const auto font = MakeTestFont();
+    LoadFont(WriteFontFile("narrow.pgx", *font));
+    for (int c = FontData::kFirstChar; c <= FontData::kLastChar; ++c)
+      (*font)[static_cast<uint8_t>(c)].Width += 2;
+    LoadFont(WriteFontFile("wide.pgx", *font));
+    CurrentFont = 1;
   }
 
   // Every pixel set apart, so that one the repaint leaves alone shows as noise.
@@ -196,5 +221,28 @@ TEST_F(BEVEL_REPAINT_SUITE, ShowsWhatDrawingEveryWindowInOrderShows) {
     if (HasFailure()) break;
   }
 }
+
+#ifdef BEVEL_LOOK_MAC
+// A plain window's caption is drawn in the font in force, which its Mac button leaves at the
+// caption font. Drawn in two parts (a window above covers the middle of its title bar), the
+// second part must start from the font the first did, as one drawing of the window does.
+TEST_F(MacRepaintTest, EachPartOfAWindowStartsFromTheFontItsDrawingStartsFrom) {
+  LoadTwoFonts();
+  app = std::make_unique<Application>();
+  auto below = std::make_unique<Window>(Rect{100, 100, 400, 300}, 0, "A caption that spans");
+  below->Insert(NewButton(Button::kBevel));
+  app->Insert(std::move(below));
+  app->Insert(std::make_unique<Window>(Rect{220, 60, 280, 400}, 0, "Above"));
+  app->DrawAll();
+  Scramble(1);
+  CurrentFont = 1;
+  PaintInOrder(ScreenRect);
+  const std::vector<uint8_t> expected = Screen();
+  Scramble(1);
+  CurrentFont = 1;
+  app->RedrawRegion(ScreenRect);
+  EXPECT_TRUE(Screen() == expected);
+}
+#endif
 
 }  // namespace

@@ -14,6 +14,9 @@ void DrawButtonFace(const Rect& bounds, std::string_view caption, uint8_t /*unde
   bevel::DrawButtonFace(bounds, caption, pressed, focused);
 }
 
+// The face leaves the caption font in force, and what follows draws in it.
+Rect ButtonFaceRect(const Rect&, std::string_view, uint8_t, uint8_t) { return kAnywhere; }
+
 void DrawInputField(const Rect& bounds) {
   // A plain outline: the inside is painted only where the input line paints cells.
   SetColor(kBlack);

@@ -15,7 +15,7 @@ MacWindow::MacWindow(const Rect& bounds, uint16_t command, std::string_view titl
 void MacWindow::Draw() {
   // The look and each control hide the pointer on their own.
   LookFrame.Draw(Active);
-  for (int16_t i = 1; i <= ControlCount; ++i) ControlAt(i).Draw();
+  DrawControls();
   FrameDrawn = true;
 }
 

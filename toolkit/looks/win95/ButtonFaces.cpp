@@ -28,13 +28,28 @@ void DrawFocusOutline(int16_t x1, int16_t y1, int16_t x2, int16_t y2, bool focus
   Rectangle(x1 - 1, y1 - 1, x2 + 1, y2 + 1);
 }
 
+struct Point {
+  int16_t X, Y;
+};
+
+// Where the bevelled and the thin face put their caption's top-left.
+Point CaptionAt(int16_t x1, int16_t y1, int16_t y2, std::string_view caption, bool pressed) {
+  const int shift = pressed ? 1 : 0;
+  return {Wrap16(x1 + kCaptionIndent + shift),
+          Wrap16((y1 + y2) / 2 - TextHeight(caption) / 2 + 1 + shift)};
+}
+
+// The embossed face's caption: its top edge (the caption drawn in front lies one row lower, two
+// when pressed) and its left edge (the caption drawn behind lies one column right).
+Point EmbossedCaptionAt(int16_t x1, int16_t y1, int16_t y2, std::string_view caption) {
+  return {Wrap16(x1 + kCaptionIndent - 1), Wrap16((y1 + y2) / 2 - TextHeight(caption) / 2)};
+}
+
 // What the bevelled and the thin face draw over their face: a black caption in the font in
 // force, its hot-key underline and the focus outline.
 void DrawCaptionAndFocus(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t hotKey,
                          std::string_view caption, bool pressed, bool focused) {
-  const int shift = pressed ? 1 : 0;
-  const int16_t tx = Wrap16(x1 + kCaptionIndent + shift);
-  const int16_t ty = Wrap16((y1 + y2) / 2 - TextHeight(caption) / 2 + 1 + shift);
+  const auto [tx, ty] = CaptionAt(x1, y1, y2, caption, pressed);
   MoveTo(tx, ty);
   SetColor(kBlack);
   DrawText(caption);
@@ -98,10 +113,9 @@ void DrawButtonFaceEmbossed(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint
   HiddenPointer hidden;
   DrawEmbossedFace(x1, y1, x2, y2, pressed);
   const SystemFontScope systemFont(true);
-  const int16_t cy = Wrap16((y1 + y2) / 2 - TextHeight(caption) / 2);
   // The white (raised) or black (pressed) caption lies at (x1 + 10, top); what lies beneath it one
   // pixel right and down reads as a shadow or as light.
-  const int16_t x = x1 + kCaptionIndent - 1;
+  const auto [x, cy] = EmbossedCaptionAt(x1, y1, y2, caption);
   if (pressed) {
     DrawEmbossedCaption(caption, x, cy + 2, kWhite, kBlack);
   } else {
@@ -115,6 +129,22 @@ void DrawButtonFaceEmbossed(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint
     }
   }
   DrawFocusOutline(x1, y1, x2, y2, focused);
+}
+
+Rect ButtonFaceReach(const Rect& bounds, std::string_view caption, bool embossed) {
+  const auto [x1, y1, x2, y2] = bounds;
+  // the face inside the bounds, and the focus outline around them
+  const Rect around = ReachRect(x1 - 1, y1 - 1, x2 + 1, y2 + 1);
+  if (!embossed) {
+    const auto [tx, ty] = CaptionAt(x1, y1, y2, caption, false);
+    const auto [px, py] = CaptionAt(x1, y1, y2, caption, true);
+    return UnionRect(around, UnionRect(TextReach(tx, ty, caption), TextReach(px, py, caption)));
+  }
+  const SystemFontScope systemFont(true);
+  const auto [x, cy] = EmbossedCaptionAt(x1, y1, y2, caption);
+  // Both captions, raised (rows cy + 1 to cy + 9) or pressed (cy + 2 to cy + 10), and the
+  // underline with its light below the baseline, at cy + 10 and cy + 11.
+  return UnionRect(around, ReachRect(x, cy + 1, x + 1 + TextWidth(caption), cy + 11));
 }
 
 }  // namespace bevel

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "toolkit/base/Rect.h"
+
 // The three push-button faces of the Win95 look. Each draws a whole button in (x1, y1)-(x2, y2):
 // the face, the caption, the underline of the hot key at 1-based position `hotKey` (none when
 // it is 0 or past the caption's end) and the focus outline one pixel outside, which an unfocused
@@ -20,5 +22,8 @@ void DrawButtonFaceThin(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t 
 // when this returns.
 void DrawButtonFaceEmbossed(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t hotKey,
                             std::string_view caption, bool pressed, bool focused);
+// What the bevelled or thin face (`embossed` false) or the embossed one may paint, pressed or not,
+// focused or not, with any hot key, in the font in force.
+Rect ButtonFaceReach(const Rect& bounds, std::string_view caption, bool embossed);
 
 }  // namespace bevel

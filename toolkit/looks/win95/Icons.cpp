@@ -102,11 +102,19 @@ void BlitIcon(std::span<const uint8_t> icon, int16_t x, int16_t y, uint8_t width
   }
 }
 
+constexpr int kCheckMarkSide = 13;
+
 void DrawCheckMark(const Rect& position, bool marked) {
   SetColor(kBlack);
   SetFillStyle(kSolidFill, kLightGrey);
-  Bar(position.X1, position.Y1, position.X1 + 12, position.Y1 + 12);
+  Bar(position.X1, position.Y1, Wrap16(position.X1 + kCheckMarkSide - 1),
+      Wrap16(position.Y1 + kCheckMarkSide - 1));
   BlitIcon(marked ? CheckOnIcon : CheckOffIcon, position.X1, position.Y1, 12, 12, kBlack);
+}
+
+Rect CheckMarkReach(const Rect& position) {
+  return ReachRect(position.X1, position.Y1, position.X1 + kCheckMarkSide - 1,
+                   position.Y1 + kCheckMarkSide - 1);
 }
 
 }  // namespace bevel

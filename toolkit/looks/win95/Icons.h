@@ -24,5 +24,7 @@ void BlitIcon(std::span<const uint8_t> icon, int16_t x, int16_t y, uint8_t width
 // A 13 x 13 light-grey square at (position.X1, position.Y1) with the check box's outline, crossed
 // when `marked`. Leaves hiding the pointer to its caller.
 void DrawCheckMark(const Rect& position, bool marked);
+// The square DrawCheckMark paints.
+Rect CheckMarkReach(const Rect& position);
 
 }  // namespace bevel

@@ -23,6 +23,8 @@ void DrawCloseBox(const Rect& bounds, bool pressed) { bevel::DrawCloseBox(bounds
 
 void DrawCheckMark(const Rect& position, bool marked) { bevel::DrawCheckMark(position, marked); }
 
+Rect CheckMarkRect(const Rect& position) { return CheckMarkReach(position); }
+
 void SetPalette() { SetLookPalette(); }
 
 void LoadFonts() { LoadLookFonts(); }

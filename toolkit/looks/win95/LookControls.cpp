@@ -25,6 +25,19 @@ void DrawButtonFace(const Rect& bounds, std::string_view caption, uint8_t underl
   }
 }
 
+Rect ButtonFaceRect(const Rect& bounds, std::string_view caption, uint8_t /*underlinePos*/,
+                    uint8_t style) {
+  switch (style) {
+    case Button::kBevel:
+    case Button::kThin:
+      return ButtonFaceReach(bounds, caption, false);
+    case Button::kEmbossed:
+      return ButtonFaceReach(bounds, caption, true);
+    default:
+      return NoPixels;  // the face left undrawn
+  }
+}
+
 void DrawInputField(const Rect& bounds) { DrawSunkenField(bounds); }
 
 }  // namespace bevel::look

@@ -23,7 +23,15 @@ void DrawCloseBox(const Rect&, bool) { Calls.emplace_back("DrawCloseBox"); }
 void DrawButtonFace(const Rect&, std::string_view, uint8_t, uint8_t, bool, bool) {
   Calls.emplace_back("DrawButtonFace");
 }
+Rect ButtonFaceRect(const Rect&, std::string_view, uint8_t, uint8_t) {
+  Calls.emplace_back("ButtonFaceRect");
+  return kAnywhere;
+}
 void DrawCheckMark(const Rect&, bool) { Calls.emplace_back("DrawCheckMark"); }
+Rect CheckMarkRect(const Rect&) {
+  Calls.emplace_back("CheckMarkRect");
+  return kAnywhere;
+}
 void DrawInputField(const Rect&) { Calls.emplace_back("DrawInputField"); }
 void SetPalette() { Calls.emplace_back("SetPalette"); }
 void LoadFonts() { Calls.emplace_back("LoadFonts"); }

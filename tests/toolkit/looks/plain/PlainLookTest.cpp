@@ -45,9 +45,11 @@ TEST_F(PlainLookTest, TheToolkitRunsOnALookMadeOfTheSeamAlone) {
     ASSERT_TRUE(app.Insert(std::move(window)));
     shown.Draw();
     shown.DrawTitle(false);
+    // A repaint of part of the window asks where the controls paint.
+    app.RedrawRegion(Rect{100, 100, 200, 200});
   }
   for (const char* name : {"LayoutTitleBar", "DrawWindowFrame", "DrawTitleBar", "DrawButtonFace",
-                           "DrawCheckMark", "DrawInputField"}) {
+                           "ButtonFaceRect", "DrawCheckMark", "CheckMarkRect", "DrawInputField"}) {
     EXPECT_TRUE(Called(name)) << name;
   }
 }
