@@ -33,6 +33,11 @@ Range Ordered(int64_t a, int64_t b) { return {std::min(a, b), std::max(a, b)}; }
 // The clip box along one axis; empty for extent 0.
 Range ClipRange(int first, unsigned extent) { return {first, first + int64_t{extent} - 1}; }
 
+// The pixels from a to b (either way round) that the clip box's range along the axis keeps.
+[[gnu::always_inline]] inline Range CutAtClip(int64_t a, int64_t b, int first, unsigned extent) {
+  return Intersect(Ordered(a, b), ClipRange(first, extent));
+}
+
 // Screen pixels; both ranges lie inside the screen.
 Box ToBox(Range xs, Range ys) {
   return Box{static_cast<int>(xs.Lo), static_cast<int>(ys.Lo), static_cast<int>(xs.Hi),
@@ -398,20 +403,15 @@ void Graphics::Bar(int x1, int y1, int x2, int y2) {
 }
 
 bool Graphics::BoxMeetsClip(int x1, int y1, int x2, int y2) const {
-  return !ClippedBox(Coord{x1} + originX_, Coord{y1} + originY_, Coord{x2} + originX_,
-                     Coord{y2} + originY_)
-              .Empty();
-}
-
-Box Graphics::ClippedBox(Coord x1, Coord y1, Coord x2, Coord y2) const {
-  const Range xs = Intersect(Ordered(x1, x2), ClipRange(clipX1_, clipW_));
-  const Range ys = Intersect(Ordered(y1, y2), ClipRange(clipY1_, clipH_));
-  return xs.Empty() || ys.Empty() ? Box{} : ToBox(xs, ys);
+  return !CutAtClip(Coord{x1} + originX_, Coord{x2} + originX_, clipX1_, clipW_).Empty() &&
+         !CutAtClip(Coord{y1} + originY_, Coord{y2} + originY_, clipY1_, clipH_).Empty();
 }
 
 void Graphics::FillClipped(Coord x1, Coord y1, Coord x2, Coord y2, uint8_t colour) {
-  const Box box = ClippedBox(x1, y1, x2, y2);
-  if (!box.Empty()) Fill(box, colour);
+  const Range xs = CutAtClip(x1, x2, clipX1_, clipW_);
+  const Range ys = CutAtClip(y1, y2, clipY1_, clipH_);
+  if (xs.Empty() || ys.Empty()) return;
+  Fill(ToBox(xs, ys), colour);
 }
 
 uint8_t Graphics::GetPixel(int x, int y) const {

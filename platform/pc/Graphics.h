@@ -94,8 +94,6 @@ class Graphics {
   void CloseClipBox() { clipW_ = clipH_ = 0; }
   void DrawLine(Coord x1, Coord y1, Coord x2, Coord y2);  // screen coordinates, clipped
   void Fill(const Box& box, uint8_t colour);              // inside the screen
-  // The part of the box with corners (x1, y1) and (x2, y2), screen coordinates, inside the clip.
-  Box ClippedBox(Coord x1, Coord y1, Coord x2, Coord y2) const;
   // The box with corners (x1, y1) and (x2, y2) in screen coordinates, cut at the clip.
   void FillClipped(Coord x1, Coord y1, Coord x2, Coord y2, uint8_t colour);
 

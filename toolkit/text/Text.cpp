@@ -26,6 +26,19 @@ int16_t Advance(const FontData& font, char c) {
   return FontData::HasGlyph(Code(c)) ? font[Code(c)].Width : 0;
 }
 
+// DrawGlyph in `font`, inlined into the loops over a text.
+[[gnu::always_inline]] inline void PutGlyph(const FontData& font, char c) {
+  if (!FontData::HasGlyph(Code(c))) return;
+  const FontData::Glyph& glyph = font[Code(c)];
+  const int16_t x0 = GetX(), y0 = GetY();
+  HideMouse();
+  // A record holds 13 columns however wide the advance is.
+  const int16_t columns = Wrap16(std::min<int>(glyph.Width, kCell));
+  PutInkCell(x0, y0, glyph.Cell, kCell, columns, kCell, GetColor());
+  MoveTo(Wrap16(x0 + glyph.Width), y0);
+  ShowMouse();
+}
+
 // How far the glyphs of `text` advance, unwrapped.
 int Span(const FontData& font, std::string_view text) {
   int width = 0;
@@ -37,11 +50,19 @@ int Span(const FontData& font, std::string_view text) {
 // advance by itself; there a pass advances by its cell, so that a bold system text stays readable.
 int16_t BoldExtra() { return LoadedFont() ? 1 : kSystemCell + 1; }
 
-// One pass of DrawTextBold.
+// One pass of DrawTextBold, each character as DrawText draws it, without DrawText's test of the
+// clip, which DrawTextBold has made for the whole text.
 void DrawBoldPass(std::string_view text) {
+  const FontData* font = LoadedFont();
   const int16_t extra = BoldExtra();
   for (const char c : text) {
-    DrawText(std::string_view(&c, 1));
+    if (font) {
+      PutGlyph(*font, c);
+    } else {
+      HideMouse();
+      DrawSystemGlyph(c, GetX(), GetY());
+      ShowMouse();
+    }
     MoveTo(Wrap16(GetX() + extra), GetY());
   }
 }
@@ -60,15 +81,7 @@ void DrawText(std::string_view text) {
     DrawSystemText(text, GetX(), GetY());
     return;
   }
-  // Each glyph's ink lies within its advance and the cell's rows, so a text whose span misses
-  // the clip only moves the position.
-  const int16_t x = GetX(), y = GetY();
-  const int span = Span(*font, text);
-  if (BlockMissesClip(x, y, span, kCell)) {
-    MoveTo(Wrap16(x + span), y);
-    return;
-  }
-  for (const char c : text) DrawGlyph(c);
+  for (const char c : text) PutGlyph(*font, c);
 }
 
 void DrawTextBold(std::string_view text) {
@@ -123,20 +136,11 @@ void DrawGlyph(char c) {
     DrawSystemText(std::string_view(&c, 1), GetX(), GetY());
     return;
   }
-  if (!FontData::HasGlyph(Code(c))) return;
-  const FontData::Glyph& glyph = (*font)[Code(c)];
-  const int16_t x0 = GetX(), y0 = GetY();
-  HideMouse();
-  // A record holds 13 columns however wide the advance is.
-  const int16_t columns = Wrap16(std::min<int>(glyph.Width, kCell));
-  PutInkCell(x0, y0, glyph.Cell, kCell, columns, kCell, GetColor());
-  MoveTo(Wrap16(x0 + glyph.Width), y0);
-  ShowMouse();
+  PutGlyph(*font, c);
 }
 
 void DrawSystemText(std::string_view text, int16_t x, int16_t y) {
   if (text.empty()) return;
-  if (BlockMissesClip(x, y, kSystemCell * static_cast<int>(text.size()), kSystemCell)) return;
   HideMouse();
   for (std::size_t i = 0; i < text.size(); ++i)
     DrawSystemGlyph(text[i], Wrap16(x + kSystemCell * static_cast<int>(i)), y);

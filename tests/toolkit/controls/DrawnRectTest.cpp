@@ -89,8 +89,9 @@ TEST_F(BEVEL_DRAWN_RECT_SUITE, ButtonsPaintInsideTheirRectangle) {
   for (const Rect& b : bounds) {
     for (const std::string_view caption : kCaptions) {
       for (const bool system : {false, true}) {
-        SCOPED_TRACE(testing::Message() << caption << " in (" << b.X1 << ", " << b.Y1 << ", "
-                                        << b.X2 << ", " << b.Y2 << ")" << (system ? " system" : ""));
+        SCOPED_TRACE(testing::Message()
+                     << caption << " in (" << b.X1 << ", " << b.Y1 << ", " << b.X2 << ", " << b.Y2
+                     << ")" << (system ? " system" : ""));
         UseSystemFont = system;
         std::vector<std::function<void(Button&)>> states;
         for (const bool pressed : {false, true}) {

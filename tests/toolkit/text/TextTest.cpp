@@ -191,7 +191,7 @@ TEST_F(TextTest, GlyphsAreCutAtTheClip) {
   }
 }
 
-// Text that misses the clip is skipped whole, so each kind of text is placed just beside each
+// Bold text that misses the clip is skipped whole. Each kind of text is placed just beside each
 // edge of the clip, and just over it: what shows must be what the whole screen's drawing leaves
 // inside the clip, and the position must end where it does there.
 TEST_F(TextTest, TextJustBesideOrOverTheClipDrawsWhatTheClipLets) {
