@@ -69,11 +69,8 @@ void Region::Coalesce() {
     merged = false;
     for (std::size_t i = 0; i < rects_.size() && !merged; ++i) {
       for (std::size_t j = i + 1; j < rects_.size() && !merged; ++j) {
-        const Rect& a = rects_[i];
-        const Rect& b = rects_[j];
-        if (!FormRectangle(a, b)) continue;
-        rects_[i] = {std::min(a.X1, b.X1), std::min(a.Y1, b.Y1), std::max(a.X2, b.X2),
-                     std::max(a.Y2, b.Y2)};
+        if (!FormRectangle(rects_[i], rects_[j])) continue;
+        rects_[i] = UnionRect(rects_[i], rects_[j]);
         rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(j));
         merged = true;
       }

@@ -67,10 +67,8 @@ Rect CheckBoxGroup::DrawnRect() const {
   Rect drawn = NoPixels;
   for (uint8_t i = 1; i <= ItemCount; ++i) {
     const ItemPlace at = PlaceOf(ItemAt(i));
-    const Rect focusBox =
-        ReachRect(at.X + kFocusBoxLeft, at.Y, at.X + TextWidth(ItemAt(i).Caption) + kCaptionOffset,
-                  at.Y + kFocusBoxHeight);
-    drawn = UnionRect(drawn, focusBox);
+    const auto [x1, y1, x2, y2] = at.FocusBox;
+    drawn = UnionRect(drawn, ReachRect(x1, y1, x2, y2));
     drawn = UnionRect(drawn, look::CheckMarkRect(Rect{at.X, at.Y, at.X, at.Y}));
     drawn = UnionRect(drawn, TextReach(at.CaptionX, at.CaptionY, ItemAt(i).Caption));
   }
@@ -80,15 +78,19 @@ Rect CheckBoxGroup::DrawnRect() const {
 CheckBoxGroup::ItemPlace CheckBoxGroup::PlaceOf(const CheckBoxItem& item) const {
   const int16_t x = Wrap16(Bounds.X1 + item.X);
   const int16_t y = Wrap16(Bounds.Y1 + item.Y);
-  return {x, y, Wrap16(x + kCaptionOffset), Wrap16(y + 1)};
+  return {
+      x,
+      y,
+      Wrap16(x + kCaptionOffset),
+      Wrap16(y + 1),
+      {x + kFocusBoxLeft, y, x + TextWidth(item.Caption) + kCaptionOffset, y + kFocusBoxHeight}};
 }
 
 void CheckBoxGroup::DrawItem(uint8_t index) {
   const CheckBoxItem& item = ItemAt(index);
-  const auto [x, y, captionX, captionY] = PlaceOf(item);
-  const Rect focusBox{Wrap16(x + kFocusBoxLeft), y,
-                      Wrap16(x + TextWidth(item.Caption) + kCaptionOffset),
-                      Wrap16(y + kFocusBoxHeight)};
+  const auto [x, y, captionX, captionY, focusEdges] = PlaceOf(item);
+  const auto [fx1, fy1, fx2, fy2] = focusEdges;
+  const Rect focusBox = MakeRect(fx1, fy1, fx2, fy2);
   // erase a focus box drawn earlier
   SetColor(kBodyColour);
   Rectangle(focusBox.X1, focusBox.Y1, focusBox.X2, focusBox.Y2);

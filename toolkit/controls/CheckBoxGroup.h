@@ -59,9 +59,13 @@ class CheckBoxGroup : public View {
   // Where a click reaches item `item`, in screen coordinates: from its mark to the group's right
   // edge, and down to its Bottom.
   Rect ClickArea(const CheckBoxItem& item) const;
-  // Where an item's mark and caption go, in the coordinates of Bounds.
+  // Where an item's mark, caption and focus box go, in the coordinates of Bounds; the focus box's
+  // edges unwrapped, as int.
   struct ItemPlace {
     int16_t X, Y, CaptionX, CaptionY;
+    struct {
+      int X1, Y1, X2, Y2;
+    } FocusBox;
   };
   ItemPlace PlaceOf(const CheckBoxItem& item) const;
 };

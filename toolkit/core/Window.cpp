@@ -56,7 +56,10 @@ void Window::DrawControls() {
   const bool cull = CullingControls && !ClipHolds(Bounds);
   for (int16_t i = 1; i <= ControlCount; ++i) {
     View& control = ControlAt(i);
-    if (cull && !ClipMeets(control.DrawnRect())) continue;
+    if (cull) {
+      const Rect r = control.DrawnRect();
+      if (BlockMissesClip(r.X1, r.Y1, r.X2 - r.X1 + 1, r.Y2 - r.Y1 + 1)) continue;
+    }
     control.Draw();
   }
 }

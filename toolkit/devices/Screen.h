@@ -61,15 +61,11 @@ void PutPixel(int16_t x, int16_t y, uint8_t colour);
 // drawing confined to it can be skipped. A block whose far edge would wrap in 16 bits, as the
 // position of text does, is taken to reach the clip.
 bool BlockMissesClip(int16_t x, int16_t y, int width, int height);
-// Whether ClipRect, moved to the origin as drawing coordinates are, holds all of `r`, and whether
-// it holds a pixel of it. They read ClipRect as recorded, which a refused clip leaves wrong.
+// Whether ClipRect, moved to the origin as drawing coordinates are, holds all of `r`. It reads
+// ClipRect as recorded, which a refused clip leaves wrong.
 inline bool ClipHolds(const Rect& r) {
   return r.X1 >= 0 && r.Y1 >= 0 && r.X2 <= ClipRect.X2 - ClipRect.X1 &&
          r.Y2 <= ClipRect.Y2 - ClipRect.Y1;
-}
-inline bool ClipMeets(const Rect& r) {
-  return r.X1 <= r.X2 && r.Y1 <= r.Y2 && r.X2 >= 0 && r.Y2 >= 0 &&
-         r.X1 <= ClipRect.X2 - ClipRect.X1 && r.Y1 <= ClipRect.Y2 - ClipRect.Y1;
 }
 // Text's fast paths: exactly the PutPixel calls of a glyph's ink, with the clip tested once for a
 // glyph wholly inside it. PutInkCell draws the first `columns` (at most kInkCellColumns) bytes of

@@ -46,22 +46,25 @@ int Span(const FontData& font, std::string_view text) {
   return width;
 }
 
+// TextWidth, unwrapped.
+int Width(std::string_view text) {
+  const FontData* font = LoadedFont();
+  return font ? Span(*font, text) : kSystemCell * static_cast<int>(text.size());
+}
+
 // How far a pass of DrawTextBold moves past each character's advance. The system font does not
 // advance by itself; there a pass advances by its cell, so that a bold system text stays readable.
-int16_t BoldExtra() { return LoadedFont() ? 1 : kSystemCell + 1; }
+int16_t BoldExtra(const FontData* font) { return font ? 1 : kSystemCell + 1; }
 
-// One pass of DrawTextBold, each character as DrawText draws it, without DrawText's test of the
-// clip, which DrawTextBold has made for the whole text.
+// One pass of DrawTextBold: each character as DrawText draws it.
 void DrawBoldPass(std::string_view text) {
   const FontData* font = LoadedFont();
-  const int16_t extra = BoldExtra();
+  const int16_t extra = BoldExtra(font);
   for (const char c : text) {
     if (font) {
       PutGlyph(*font, c);
     } else {
-      HideMouse();
-      DrawSystemGlyph(c, GetX(), GetY());
-      ShowMouse();
+      DrawSystemText(std::string_view(&c, 1), GetX(), GetY());
     }
     MoveTo(Wrap16(GetX() + extra), GetY());
   }
@@ -89,7 +92,8 @@ void DrawTextBold(std::string_view text) {
   // The second pass lies a column right of the first, into the column each pass's last advance
   // leaves blank past the ink, so both passes' ink lies within one pass's advance.
   const FontData* font = LoadedFont();
-  const int advance = (font ? Span(*font, text) : 0) + BoldExtra() * static_cast<int>(text.size());
+  const int advance =
+      (font ? Span(*font, text) : 0) + BoldExtra(font) * static_cast<int>(text.size());
   if (BlockMissesClip(x, y, advance, font ? kCell : kSystemCell)) {
     MoveTo(Wrap16(x + 1 + advance), y);
     return;
@@ -116,15 +120,10 @@ Rect HotKeyUnderline(std::string_view text, int16_t x, int16_t y, std::size_t ho
   return Rect{x1, rowY, x2, rowY};
 }
 
-int16_t TextWidth(std::string_view text) {
-  const FontData* font = LoadedFont();
-  return Wrap16(font ? Span(*font, text) : kSystemCell * static_cast<int>(text.size()));
-}
+int16_t TextWidth(std::string_view text) { return Wrap16(Width(text)); }
 
 Rect TextReach(int16_t x, int16_t y, std::string_view text) {
-  const FontData* font = LoadedFont();
-  const int width = font ? Span(*font, text) : kSystemCell * static_cast<int>(text.size());
-  return ReachRect(x, y, x + width, y + TextHeight(text) - 1);
+  return ReachRect(x, y, x + Width(text), y + TextHeight(text) - 1);
 }
 
 int16_t TextHeight(std::string_view) { return LoadedFont() ? kCell : kSystemCell; }
